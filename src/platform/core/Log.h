@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+/// The process log. Lines go to stderr unless a sink takes them. Never log a credential.
+namespace Devaze::Platform::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Info(std::string_view line);
+void Warning(std::string_view line);
+void Error(std::string_view line);
+
+using Sink = std::function<void(Level, std::string_view)>;
+
+/// Sends the lines elsewhere (an empty sink means stderr) and returns the sink that had them.
+Sink SetSink(Sink sink);
+
+}  // namespace Devaze::Platform::Log

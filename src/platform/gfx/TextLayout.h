@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/gfx/Font.h"
+
+namespace Devaze::Platform {
+
+/// Where text lies in its box. `Left`, `Center` and `Right` are in the middle vertically.
+enum class Align { UpperLeft, UpperCenter, UpperRight, Left, Center, Right, LowerLeft, LowerCenter, LowerRight };
+
+enum class FontStyle { Normal, Bold, Italic, BoldItalic };
+
+struct TextStyle {
+    const Font* font = nullptr;  ///< null: the built-in font
+    float size = 14;             ///< the em, in the units of the box
+    FontStyle style = FontStyle::Normal;
+    Align align = Align::UpperLeft;
+    float lineSpacing = 1;
+    bool wrap = false;      ///< break lines at the box's width; a word wider than the box is broken too
+    bool truncate = false;  ///< leave out the lines that do not fit the box's height, but never the first
+    bool markup = false;    ///< read <b>, <i>, <size=N> and <color=#RRGGBB[AA]>; other tags print as they are
+    /// When `bestFitMax` is above 0, the size is the largest whole one in this range at which the text fits the box.
+    int bestFitMin = 0;
+    int bestFitMax = 0;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// Outside text made safe to put inside markup: it prints as it is.
+std::string EscapeMarkup(std::string_view text);
+
+/// What a reader sees of a text with markup.
+std::string StripMarkup(std::string_view markup);
+
+/// Text shaped and broken into lines, whatever the screen's scale. Coordinates start at the box's bottom-left
+/// corner, y up. Laying out again reuses the memory.
+class TextLayout {
+public:
+    void Build(std::string_view text, const TextStyle& style, Vec2 box);
+
+    /// The width of the widest line and the height of all lines.
+    Vec2 Extent() const { return _extent; }
+    /// The size the text was set in, which best fit chooses.
+    float FontSize() const { return _fontSize; }
+    int LineCount() const;
+
+    /// For plain text: the caret before the character with that index, or after the last one. Its width is 0.
+    Rect CaretAt(int character) const;
+    /// For plain text: the index of the caret nearest to a point.
+    int CaretNear(Vec2 point) const;
+
+private:
+    Vec2 _extent{};
+    float _fontSize = 0;
+};
+
+}  // namespace Devaze::Platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/widgets/Image.h"
+
+namespace Devaze::Platform {
+
+struct ScrollOptions {
+    enum class Axis { Vertical, Horizontal };
+
+    Axis axis = Axis::Vertical;
+    /// The smoothing time of the return from beyond an end, in seconds; 0 for ends that do not give.
+    float elasticity = 0.1f;
+    /// The share of its speed that a thrown content keeps after one second; 0 for no inertia.
+    float deceleration = 0.135f;
+    /// Units per notch of the wheel.
+    float wheelStep = 40;
+};
+
+/// A clipped window onto a content node that the player drags. The view's own image is clear at first. A drag that
+/// starts on a button inside it scrolls and cancels the click.
+class ScrollView : public Image {
+public:
+    explicit ScrollView(ScrollOptions options = {});
+
+    /// Pinned at the view's top-left corner at first. Its owner sizes it, and may set its position.
+    Node& Content() const { return _content; }
+
+    /// How far along the content is: 0 at the top or left end, 1 at the other. 0 when it all fits.
+    float Progress() const;
+    /// Also stops it.
+    void SetProgress(float progress);
+
+    /// Units per second, along the axis, in the sense of the content's position.
+    float Velocity() const { return _velocity; }
+    void SetVelocity(float velocity);
+    bool IsDragging() const;
+
+    Event<> DragBegan;
+
+private:
+    Ref<Node> _content;
+    float _velocity = 0;
+};
+
+}  // namespace Devaze::Platform
