@@ -68,6 +68,14 @@ public:
 
     void Clear() { _slots.reset(); }
 
+    bool HasHandlers() const {
+        if (!_slots) return false;
+        for (const auto& slot : *_slots) {
+            if (slot->live) return true;
+        }
+        return false;
+    }
+
     void Raise(const Args&... args) const {
         const auto snapshot = _slots;
         if (!snapshot) return;
