@@ -11,15 +11,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-/// Takes the first character off a text that is not empty.
-char32_t TakeFirst(std::string_view& text) {
-    utf8proc_int32_t character = 0;
-    const auto bytes = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                        static_cast<utf8proc_ssize_t>(text.size()), &character);
-    text.remove_prefix(bytes > 0 ? bytes : 1);
-    return bytes > 0 ? character : kReplacement;
-}
-
 int UnitsOf(char32_t character) {
     return character > 0xFFFF ? 2 : 1;
 }
@@ -46,6 +37,14 @@ std::optional<Integer> Parse(std::string_view text) {
 }
 
 }  // namespace
+
+char32_t TakeFirst(std::string_view& text) {
+    utf8proc_int32_t character = 0;
+    const auto bytes = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                        static_cast<utf8proc_ssize_t>(text.size()), &character);
+    text.remove_prefix(bytes > 0 ? bytes : 1);
+    return bytes > 0 ? character : kReplacement;
+}
 
 bool IsValid(std::string_view text) {
     return Encode(Decode(text)) == text;

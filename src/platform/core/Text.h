@@ -11,6 +11,8 @@
 /// A byte that is not valid UTF-8 reads as U+FFFD.
 namespace Devaze::Platform::Text {
 
+/// Removes the first character from a text that is not empty, and returns it.
+char32_t TakeFirst(std::string_view& text);
 bool IsValid(std::string_view text);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <glm/mat3x3.hpp>
 
@@ -33,6 +34,9 @@ public:
         bool operator==(const Clip&) const = default;
     };
 
+    DrawList() { Clear(); }
+
+    /// Starts a frame for the screen's present size.
     void Clear(Color background = kBlack);
     /// Applies to what is added from now on; none for the whole screen.
     void SetClip(const std::optional<Clip>& clip);
@@ -46,7 +50,60 @@ public:
     /// applies to all; as a `silhouette` (a shadow, an outline) it serves everywhere.
     void AddText(const TextLayout& layout, Color color, const Placement& placement, bool silhouette = false);
 
-    int DrawCalls() const;
+    int DrawCalls() const { return static_cast<int>(_batches.size()); }
+
+private:
+    friend class Renderer;
+
+    /// A vertex as GL takes it. In the atlas, `uv.z` is the page.
+    struct Corner {
+        Vec3 position;
+        Vec3 uv;
+        Color32 color;
+    };
+
+    /// What one draw call has in common.
+    struct Material {
+        const Texture* texture = nullptr;  ///< null: the atlas
+        bool minified = false;
+        Vec3 circle{};  ///< centre and radius
+
+        bool operator==(const Material&) const = default;
+    };
+
+    struct Batch {
+        Material material;
+        TexturePtr texture;
+        uint32_t firstIndex = 0;
+    };
+
+    /// Where the texels of what is being added come from.
+    struct Source;
+
+    Source SolidSource();
+    /// Only what `staysInside` the texture can come from the atlas.
+    Source SourceFor(const TexturePtr& texture, Vec2 uvPerPixel, bool staysInside);
+    void Use(const Source& source);
+
+    void AddRectangle(const Source& source, Color32 color, const Placement& placement, Rect area, Rect uv);
+    /// Adds what the clip leaves of a convex polygon.
+    void AddPolygon(const Source& source, std::span<const Corner> corners);
+    void AddFan(const Source& source, std::span<const Corner> corners);
+    /// A bit for each side of the clip that a point lies beyond.
+    uint8_t SidesBeyond(const Vec3& point) const;
+    bool IsHidden(const Placement& placement, Rect area) const;
+
+    bool IsScaling(const TextLayout& layout, float scale) const;
+    void AddSharpGlyph(const TextLayout::Glyph& glyph, Color32 ink, Vec2 pen, float em);
+    void AddStretchedGlyph(const TextLayout::Glyph& glyph, Color32 ink, const Placement& placement, float em);
+
+    std::vector<Corner> _corners;
+    std::vector<uint32_t> _indices;
+    std::vector<Batch> _batches;
+    std::vector<TexturePtr> _atlasPictures;  // kept alive until they are painted into the atlas
+    Color _background = kBlack;
+    Clip _clip;
+    uint64_t _frame = 0;
 };
 
 }  // namespace Devaze::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "platform/gfx/Font.h"
 
 namespace Devaze::Platform {
+
+class Face;
+struct ShapedText;
 
 /// Where text lies in its box. `Left`, `Center` and `Right` are in the middle vertically.
 enum class Align { UpperLeft, UpperCenter, UpperRight, Left, Center, Right, LowerLeft, LowerCenter, LowerRight };
@@ -48,14 +52,57 @@ public:
     float FontSize() const { return _fontSize; }
     int LineCount() const;
 
-    /// For plain text: the caret before the character with that index, or after the last one. Its width is 0.
+    /// For plain text: the caret before the character (code point) with that index, or after the last one. Its width is
+    /// 0.
     Rect CaretAt(int character) const;
     /// For plain text: the index of the caret nearest to a point.
     int CaretNear(Vec2 point) const;
 
 private:
+    friend class DrawList;
+
+    struct Line {
+        int first = 0;
+        int end = 0;  ///< where its last caret stands: before the line feed or the space it was broken at
+        float width = 0;
+        float size = 0;  ///< of its largest character
+        float top = 0;   ///< below the top of the first line
+        float left = 0;
+    };
+
+    struct Glyph {
+        const Face* face = nullptr;
+        Vec2 origin{};
+        float size = 0;
+        uint16_t index = 0;
+        std::optional<Color32> color;
+    };
+
+    /// How the text was last drawn, which tells a scale that is being animated from one at rest.
+    struct Drawn {
+        uint64_t frame = 0;
+        float scale = 0;
+        bool scaling = false;
+    };
+
+    void ChooseSize(const ShapedText& text, const TextStyle& style, Vec2 box);
+    /// Sets the lines and the extent for `_fontSize`. False when a word had to be broken.
+    bool BreakLines(const ShapedText& text, const TextStyle& style, float width);
+    void Truncate(float height);
+    void MeasureExtent();
+    void Place(const ShapedText& text, Align align, Vec2 box);
+    float CaretX(const Line& line, int character) const;
+    /// Holds every glyph, with room to spare.
+    Rect InkBounds() const;
+
+    std::vector<Line> _lines;
+    std::vector<Glyph> _glyphs;
+    std::vector<float> _rightEdges;  // of each character
     Vec2 _extent{};
     float _fontSize = 0;
+    float _lineHeight = 0;  // ems
+    float _top = 0;
+    mutable Drawn _drawn;
 };
 
 }  // namespace Devaze::Platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/gfx/Bitmap.h"
+
+namespace Devaze::Platform {
+
+/// The picture with its colours multiplied by their alpha, which is how GL gets it: filtered that way, a clear
+/// pixel lends no colour to its neighbours. At a smaller size each pixel is the mean of the area it covers.
+Bitmap PremultipliedAt(const Bitmap& picture, int width, int height);
+
+}  // namespace Devaze::Platform
