@@ -12,8 +12,11 @@ inline constexpr Color kClassicFeltEdge{0.065f, 0.17f, 0.50f};
 
 /// The table top: a stadium along y whose straight part is twice `halfLen` long, on a picture that covers `worldWidth`
 /// by `worldHeight` units. The cup holders are in those units, from the table's centre.
-TexturePtr Table(int width, int height, float worldWidth, float worldHeight, float halfLen, Color feltCenter,
-                 Color feltEdge, std::span<const Vec2> cupHolders = {});
+TexturePtr Table(int width, int height, float worldWidth, float worldHeight, float halfLen,
+                 Color feltCenter = kClassicFeltCenter, Color feltEdge = kClassicFeltEdge,
+                 std::span<const Vec2> cupHolders = {});
+/// A small oval sample of a felt, inside a dark rail and a bright line.
+TexturePtr FeltOval(int width, int height, Color feltCenter, Color feltEdge, Color railLine);
 
 /// A diamond lattice with a dot in every diamond. It tiles when the size is a multiple of 4.
 TexturePtr Carpet(int size, Color baseColor = {0.016f, 0.05f, 0.19f}, Color lineColor = {0.07f, 0.16f, 0.43f},
