@@ -39,6 +39,17 @@ int StableHash(std::string_view text);
 struct AvatarLook {
     static constexpr int kCuratedCount = 18;
 
+    /// A gradient's colours at the centre and at the rim.
+    struct Backdrop {
+        uint32_t centre;
+        uint32_t rim;
+    };
+    static constexpr Backdrop Backgrounds[] = {{0xFFA040, 0xB84A1A}, {0x33CCC0, 0x0D5A73}, {0xB373F2, 0x4D2690},
+                                               {0xF25966, 0x80142E}, {0x73D973, 0x1A6B40}, {0x599CFF, 0x1A3899},
+                                               {0xFFD959, 0xBF801A}, {0xF266BF, 0x801A73}};
+    static constexpr Color kRedLips = Color::Hex(0xD7263D);
+    static constexpr Color kPinkLips = Color::Hex(0xE0558F);
+
     Color skin;  ///< A robot's metal.
     Color hair;
     Color eyes;
@@ -71,6 +82,7 @@ struct AvatarLook {
     /// The hand-set look of avatar number 1 to `kCuratedCount`; any other number gives the silver robot.
     static AvatarLook Curated(int number);
 
+    void SetBackground(Backdrop backdrop);
     /// Replaces the choices that do not go together. A robot is left alone.
     AvatarLook& Coherent();
     /// What does not go together, in words; empty for a coherent look.

@@ -1,0 +1,60 @@
+#include "ui/catalog/Avatars.h"
+
+#include <fmt/core.h>
+
+#include "ui/art/ArtCache.h"
+#include "ui/art/AvatarArt.h"
+#include "ui/art/AvatarLook.h"
+
+namespace Devaze::Game::Avatars {
+namespace {
+
+ArtCache<TexturePtr, std::pair<int, int>> Cache;
+
+}  // namespace
+
+int Seed(int avatar, std::string_view userId) {
+    if (avatar <= 0) return ProcTex::StableHash(userId);
+    return static_cast<int>(static_cast<uint32_t>(avatar) * ProcTex::CuratedSeedStep + ProcTex::CuratedSeedBase);
+}
+
+TexturePtr Texture(int seed, int size) {
+    return Cache.Get({seed, size}, [&] {
+        const TexturePtr shipped = LoadImage(seed, size);
+        return shipped ? shipped : ProcTex::Avatar(seed, size);
+    });
+}
+
+Sprite SpriteOf(int seed, int size) {
+    return ProcTex::Plain(Texture(seed, size));
+}
+
+TexturePtr LoadImage(int seed, int size) {
+    const int number = ProcTex::AvatarNumberOf(seed);
+    if (number < 1 || number > Count) return nullptr;
+    const TexturePtr picture = Platform::Texture::Load(fmt::format("Avatars/avatar_{:02}", number));
+    return picture ? CircleCrop(picture->Pixels(), size) : nullptr;
+}
+
+TexturePtr CircleCrop(const Bitmap& source, int size) {
+    const int side = std::min(source.Width(), source.Height());
+    const Vec2 window = static_cast<float>(side) / Vec2(source.Width(), source.Height());
+    const Vec2 corner = (1.f - window) / 2.f;
+
+    // A sample blends two texels each way, so a larger picture needs several per pixel to shrink without jaggies.
+    const int samples = CeilToInt(side / (2.0 * size));
+    const Vec2 step = window / static_cast<float>(size * samples);
+    const float radius = size / 2.f;
+    return ProcTex::Make(size, size, [&](int x, int y) {
+        Color sum;
+        for (int row = y * samples; row < (y + 1) * samples; ++row) {
+            for (int column = x * samples; column < (x + 1) * samples; ++column) {
+                sum = sum + source.Sample(corner.x + step.x * (column + 0.5f), corner.y + step.y * (row + 0.5f));
+            }
+        }
+        const float fromCentre = ProcTex::Length(x + 0.5f - radius, y + 0.5f - radius);
+        return (sum * (1.f / (samples * samples))).WithAlpha(Clamp01(radius - fromCentre));
+    });
+}
+
+}  // namespace Devaze::Game::Avatars
