@@ -13,13 +13,14 @@ public:
     Behaviour() = default;
     Behaviour(const Behaviour&) = delete;
     Behaviour& operator=(const Behaviour&) = delete;
-    virtual ~Behaviour() = default;
+    virtual ~Behaviour();
 
     /// Not yet known in the constructor.
     Node& Owner() const { return *_owner; }
 
     /// The node became shown; also called on attaching to a node that is.
     virtual void OnEnable() {}
+    /// The node was hidden or destroyed. Not called when the whole canvas goes.
     virtual void OnDisable() {}
 
     virtual void Tick() {}
@@ -32,9 +33,18 @@ public:
     virtual void OnPointerUp(Vec2 /*point*/) {}
     virtual void OnPointerLeave() {}
 
+    /// For the frame loop: calls `Tick` or `LateTick` of every behaviour whose node is shown.
+    static void CallAll(void (Behaviour::*tick)());
+
 private:
     friend class Node;
+
+    /// Calls `OnEnable` or `OnDisable` if the node's state is not the one last heard of.
+    void FollowOwner();
+
     Node* _owner = nullptr;
+    bool _enabled = false;
+    bool _listed = false;
 };
 
 }  // namespace Devaze::Platform

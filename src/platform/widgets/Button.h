@@ -29,9 +29,38 @@ public:
     const StateTints& Tints() const { return _tints; }
     void SetTints(const StateTints& tints);
 
+protected:
+    /// Heard only while the control is enabled. Points are in screen pixels.
+    virtual void OnPress(Vec2 /*point*/) {}
+    virtual void OnDrag(Vec2 /*point*/) {}
+    /// The press ended over the control, and no scroll view had taken it.
+    virtual void OnTap() {}
+    /// True when a drag that starts on the control is its own, even inside a scroll view.
+    virtual bool KeepsDrags() const { return false; }
+    virtual void OnDisabled() {}
+    void OnHidden() override;
+
+    /// Sends the state tints to another image than the control's own.
+    void SetTintTarget(Image& target);
+
 private:
+    friend class Pointer;
+
+    void SetHovered(bool hovered);
+    void SetPressed(bool pressed);
+    Color StateTint() const;
+    void BeginFade();
+    void EndFade();
+    void ShowTint();
+
     StateTints _tints;
+    Ref<Image> _tintTarget;
+    Color _fadeFrom = kWhite;
+    float _fade = 1;
+    bool _ticking = false;
     bool _enabled = true;
+    bool _hovered = false;
+    bool _pressed = false;
 };
 
 class Button : public Control {
@@ -45,6 +74,8 @@ public:
     Button& SetText(std::string_view text);
 
 private:
+    void OnTap() override { _clicked.Raise(); }
+
     Event<> _clicked;
 };
 

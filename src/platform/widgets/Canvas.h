@@ -15,7 +15,15 @@ public:
     /// Screen pixels per unit.
     float ScaleFactor() const;
 
+    /// The frontmost of its nodes that takes taps at a screen point, or null.
+    Node* NodeAt(Vec2 point);
+
     void Draw(DrawList& list) override;
+
+private:
+    Pose Surroundings() const override;
+
+    float _height;
 };
 
 }  // namespace Devaze::Platform

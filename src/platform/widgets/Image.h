@@ -28,9 +28,24 @@ public:
     Image& SetVisible(bool visible);
     bool IsVisible() const { return _visible; }
 
+protected:
+    void Paint(const Painting& painting) const override;
+    bool IsOpaque() const override;
+    bool StopsTaps() const override { return _visible && TakesTaps(); }
+
 private:
+    friend class Control;
+
+    Rect DrawnArea(Rect rect) const;
+
     Sprite _sprite;
     Color _color = kWhite;
+    Color _stateTint = kWhite;
+    float _fill = 1;
+    mutable std::optional<bool> _spriteIsOpaque;
+    bool _clockwise = true;
+    bool _keepAspect = false;
+    bool _sliced = true;
     bool _visible = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Input.h"
 
 namespace Devaze::Platform {
 
@@ -26,17 +27,61 @@ public:
     InputField& SetCaretColor(Color color);
     InputField& SetSelectionColor(Color color);
 
-    bool IsFocused() const;
+    bool IsFocused() const { return Focused() == this; }
+    /// Puts the caret at the end. A field that is hidden or disabled cannot have the focus.
     void Focus();
     void Unfocus();
+    /// The field that has the focus, or null.
+    static InputField* Focused();
+
+    /// What the keyboard does to the field. The text replaces the selection.
+    void Type(std::string_view text);
+    void Press(Key key, bool shift);
 
     Event<std::string> Changed;
     /// Return was pressed in a single-line field, which has just lost the focus.
     Event<std::string> Submitted;
 
 private:
+    void OnPress(Vec2 point) override;
+    void OnDrag(Vec2 point) override;
+    bool KeepsDrags() const override { return true; }
+    void OnDisabled() override { Unfocus(); }
+    void OnHidden() override;
+
+    /// Replaces the characters from `begin` up to `end` with as much of the text as the field accepts.
+    void Replace(int begin, int end, std::string_view text);
+    void Erase(int direction);
+    bool CopySelection() const;
+    void MoveCaret(int character, bool extendSelection);
+    int CaretAfter(Key key, bool extendSelection) const;
+    int CharacterCount() const;
+    int SelectionBegin() const { return std::min(_caret, _anchor); }
+    int SelectionEnd() const { return std::max(_caret, _anchor); }
+
+    void RefreshLabels();
+    void Blink();
+    int CaretNear(Vec2 point) const;
+    void ScrollToCaret(const TextLayout& layout, Vec2 box);
+    void PaintText(const Painting& painting);
+    void PaintSelection(const TextLayout& layout, const Painting& painting) const;
+
     std::string _text;
+    Content _content = Content::Standard;
+    int _limit = 0;
+    bool _multiline = false;
+
+    /// Indexes of characters. What lies between the two is selected.
+    int _caret = 0;
+    int _anchor = 0;
+
+    Ref<Label> _label;
     Ref<Label> _placeholder;
+    std::optional<Color> _caretColor;  ///< none: the text's
+    Color _selectionColor{0.4f, 0.62f, 1, 0.5f};
+    Vec2 _scroll{};  ///< how far the text is shifted to keep the caret in sight
+    double _caretMovedAt = 0;
+    bool _caretLit = false;
 };
 
 }  // namespace Devaze::Platform

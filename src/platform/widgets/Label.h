@@ -47,10 +47,47 @@ public:
     float PreferredHeight() const { return PreferredHeightAt(Width()); }
     float PreferredHeightAt(float width) const override;
 
+    /// The text as it is set in the label's present rectangle.
+    const TextLayout& Layout() const;
+    /// What the text takes up, in the label's own coordinates. It may reach outside the label.
+    Rect TextRect() const;
+
+protected:
+    void Paint(const Painting& painting) const override;
+
 private:
+    friend class InputField;
+
+    struct Effect {
+        Color color;
+        Vec2 offset{};
+
+        bool operator==(const Effect&) const = default;
+    };
+
+    /// What was worked out from the text and the style, each when first needed.
+    struct Known {
+        std::optional<Vec2> layoutBox;
+        std::optional<float> preferredWidth;
+        std::optional<Vec2> heightAtWidth;
+    };
+
+    template <class Value>
+    Label& Restyle(Value& field, std::type_identity_t<Value> value);
+    const TextLayout& LayoutIn(Vec2 box) const;
+    Rect TextRectIn(Rect rect) const;
+    Vec2 Measure(bool wrap, float width) const;
+    void PaintText(const Painting& painting) const;
+
     std::string _text;
     TextStyle _style;
     Color _color = kWhite;
+    Effect _shadow;
+    Effect _outline;
+    mutable TextLayout _layout;
+    mutable Known _known;
+    /// Set by an input field, which scrolls the text and draws the caret over it.
+    std::function<void(const Painting&)> _paintInstead;
     bool _visible = true;
 };
 

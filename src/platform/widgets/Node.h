@@ -15,7 +15,8 @@
 namespace Devaze::Platform {
 
 class Canvas;
-class DrawList;
+struct Painting;
+struct Pose;
 
 /// Points of a rectangle as fractions of its size, for anchors and pivots.
 namespace Anchor {
@@ -98,6 +99,7 @@ public:
     enum class Mask { None, Rectangle, Circle };
     /// Clips the drawing and the taps of all below the node.
     void SetMask(Mask mask);
+    Mask GetMask() const { return _mask; }
 
     // Layout
 
@@ -146,6 +148,8 @@ public:
     Vec2 FromScreen(Vec2 point) const;
     /// The smallest screen rectangle that holds it.
     Rect ScreenRect() const;
+    /// The same for a rectangle in its own coordinates.
+    Rect ScreenRectOf(Rect local) const;
 
     // Input and behaviours
 
@@ -160,27 +164,80 @@ public:
     }
     /// Calls the action every frame while the node is shown.
     void OnTick(std::function<void()> action);
+    std::span<const std::unique_ptr<Behaviour>> Behaviours() const { return _behaviours; }
 
     /// For `Ref`.
     std::shared_ptr<const Detail::Presence> SharePresence() const { return _presence; }
 
+    /// For the frame loop: frees what was destroyed since the last call.
+    static void FreeDestroyed();
+
+protected:
+    /// Its look changed: the next frame is drawn if the node is shown.
+    void Redraw() const;
+    /// Its preferred height may have changed, so the vertical layouts around it are out of date.
+    void Reflow() const;
+
+    /// Stores a value that affects the look, and says whether it differed.
+    template <class Value>
+    bool Change(Value& field, std::type_identity_t<Value> value) {
+        if (field == value) return false;
+        field = std::move(value);
+        Redraw();
+        return true;
+    }
+
+    /// Draws the node itself, before its children.
+    virtual void Paint(const Painting& /*painting*/) const {}
+    /// Nothing shows through any part of its rectangle.
+    virtual bool IsOpaque() const { return false; }
+    virtual bool StopsTaps() const { return _takesTaps; }
+    /// Called in the middle of a walk over the tree, so it must not raise events or change the tree.
+    virtual void OnHidden() {}
+
 private:
+    friend class Canvas;
+    struct Stack;
+
     Node& Adopt(std::string_view name, std::unique_ptr<Node> child);
     Behaviour& Adopt(std::unique_ptr<Behaviour> behaviour);
+    std::unique_ptr<Node> Detach();
+    void MarkDestroyed();
+    void DropBehaviours();
+    void FreeTree();
+
+    void RefreshShown();
+    void SpreadShown(bool shown);
+
+    /// What a node without a parent is laid out in.
+    virtual Pose Surroundings() const;
+    Pose CurrentPose() const;
+    Pose PoseIn(const Pose& parent) const;
+    Vec2 Extent() const;
+    Vec2 ExtentIn(Vec2 parentExtent) const;
+    void StackChildren(float width) const;
+
+    void DrawTree(const Painting& parent, const Node*& startAt) const;
+    const Node* FindScreenCover(const Pose& parent) const;
+    Node* HitTest(const Pose& parent, Vec2 point);
 
     std::string _name;
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
+    std::vector<std::unique_ptr<Behaviour>> _behaviours;
     std::shared_ptr<Detail::Presence> _presence;
+    std::unique_ptr<Stack> _stack;
 
     Vec2 _anchorMin = Anchor::Center;
     Vec2 _anchorMax = Anchor::Center;
     Vec2 _pivot = Anchor::Center;
     Vec2 _position{};
-    Vec2 _size{100, 100};
+    mutable Vec2 _size{100, 100};  // follows the content, on demand, under `VerticalLayout::fitHeight`
     Vec2 _scale{1, 1};
     float _rotation = 0;
+    float _yaw = 0;
     float _groupAlpha = 1;
+    Mask _mask = Mask::None;
     bool _active = true;
     bool _shown = false;
     bool _takesTaps = false;

@@ -31,8 +31,11 @@ public:
     /// The node, or null.
     T* Get() const { return *this ? _node : nullptr; }
 
+    /// A destroyed node may still be used until it is freed, at the end of the frame.
+    bool IsFreed() const { return !_presence || _presence->freed; }
+
     T& operator*() const {
-        if (!_presence || _presence->freed) Detail::ThrowMissingNode();
+        if (IsFreed()) Detail::ThrowMissingNode();
         return *_node;
     }
     T* operator->() const { return &**this; }

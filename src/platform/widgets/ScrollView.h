@@ -34,12 +34,45 @@ public:
     /// Units per second, along the axis, in the sense of the content's position.
     float Velocity() const { return _velocity; }
     void SetVelocity(float velocity);
-    bool IsDragging() const;
+    bool IsDragging() const { return _drag.has_value(); }
+
+    const ScrollOptions& Options() const { return _options; }
 
     Event<> DragBegan;
 
 private:
+    friend class Pointer;
+    class Motion;
+
+    /// The content's way along the axis. An offset counts from 0, at the top or left end, up to `length`.
+    struct Travel {
+        int axis;
+        float sense;   ///< what one unit of offset adds to the content's position
+        float origin;  ///< the content's position at offset 0
+        float length;
+        float viewLength;
+    };
+
+    struct Drag {
+        float grip;  ///< the offset less the pointer's place, which stays the same while it is held
+        float lastOffset;
+    };
+
+    void OnHidden() override;
+
+    Travel CurrentTravel() const;
+    float Offset(const Travel& travel) const;
+    void SetOffset(const Travel& travel, float offset);
+
+    void BeginDrag(Vec2 point);
+    void DragTo(Vec2 point);
+    void EndDrag() { _drag.reset(); }
+    void Wheel(Vec2 notches);
+    void Advance(float seconds);
+
+    ScrollOptions _options;
     Ref<Node> _content;
+    std::optional<Drag> _drag;
     float _velocity = 0;
 };
 

@@ -10,7 +10,8 @@ class Slider : public Control {
 public:
     Slider();
 
-    /// The pointer is measured against the handle's area. The state tints go to the handle.
+    /// The pointer is measured against the handle's area. The state tints go to the handle. Only the vertical anchors
+    /// move: the parts keep their horizontal ones, and their `Size`.
     void SetParts(Node& fill, Image& handle);
 
     int Min() const { return _min; }
@@ -25,6 +26,19 @@ public:
     Event<int> Changed;
 
 private:
+    void OnPress(Vec2 point) override;
+    void OnDrag(Vec2 point) override;
+    bool KeepsDrags() const override { return true; }
+
+    /// Where the value lies in the range, as 0..1.
+    float Share() const;
+    /// Where a screen point lies along the handle's area: 0 at its bottom, 1 at its top.
+    float ShareAt(Vec2 point) const;
+    void PlaceParts();
+
+    Ref<Node> _fill;
+    Ref<Image> _handle;
+    float _grip = 0;  ///< the share between the pointer and the middle of the handle it holds
     int _min = 0;
     int _max = 1;
     int _value = 0;

@@ -8,7 +8,7 @@ namespace Devaze::Platform::Widgets {
 
 void DispatchInput();
 void Tick();
-/// The late ticks and the layouts; then the destroyed nodes are freed.
+/// The late ticks; then the destroyed nodes are freed.
 void LateTick();
 
 /// How input fields reach the clipboard, which belongs to the host.
@@ -17,5 +17,6 @@ struct Clipboard {
     std::function<void(const std::string&)> write;
 };
 void SetClipboard(Clipboard clipboard);
+const Clipboard& CurrentClipboard();
 
 }  // namespace Devaze::Platform::Widgets
