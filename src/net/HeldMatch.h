@@ -22,6 +22,8 @@ public:
         HeldMatch& Match() const { return _match; }
         /// The player has left since this join began.
         bool IsOvertaken() const { return _leaves != _match._leaves; }
+        /// Throws a `CancelledError` when it has been overtaken.
+        void StopIfOvertaken() const;
         /// Ends once the overtaken joins before this one have been undone.
         Platform::Task<> TurnAsync() const;
 

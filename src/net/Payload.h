@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 
 namespace Devaze::Net {
 
@@ -16,6 +17,11 @@ std::string Payload(std::string_view key, const Value& value, const More&... mor
     } else {
         return first + "," + Payload(more...).substr(1);
     }
+}
+
+/// A name, an id or a code as the server takes it: without backslashes and double quotes.
+inline std::string Stripped(std::string_view text) {
+    return Platform::Text::Without(text, "\\\"");
 }
 
 }  // namespace Devaze::Net

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -155,8 +156,8 @@ public:
     static std::string FriendlyAuthError(const Platform::ApiError& error);
 
     // ---- Matches: at most one of each game is held.
-    // A join fails with the server's error. One that a leave of its game overtakes ends quietly, holding nothing.
-    // A leave never fails.
+    // A join fails with the server's error. One that a leave of its game overtakes holds nothing, gives back any seat
+    // it got, and fails with a `CancelledError`. A leave never fails.
 
     Task<> JoinTableAsync(std::string tier);
     Task<> JoinCampoAsync(std::string campo);
@@ -317,10 +318,11 @@ private:
     void Receive(const Platform::MatchMessage& message);
     void Notify(const Platform::ServerNotification& notification);
     void ClearPending();
+    std::array<HeldMatch*, 4> Matches() { return {&_poker, &_blackjack, &_truco, &_coringa}; }
 
     // ClientRecovery.cpp
     void OnSocketClosed();
-    Task<> RecoverAsync(bool probeFirst, std::string failurePrefix);
+    Task<> RecoverAsync(bool probeFirst, std::string warning);
     Task<bool> SocketHealthyAsync();
     Task<> ReconnectAsync();
     Task<> AttemptReconnectAsync();
@@ -333,8 +335,10 @@ private:
     Task<> SwitchAccountAsync(SessionPtr next);
     Task<> EnsureSessionAsync();
     /// Renews the session when it is about to expire, runs the call, and ends the session if the server refuses it.
-    Task<> WithSessionAsync(std::function<Task<>()> call);
-    Task<> SessionEndedAsync(int signIn);
+    template <class Result>
+    Task<Result> WithSessionAsync(std::function<Task<Result>()> call);
+    Task<> SessionEndedAsync();
+    Task<> SignOutAsync(bool deleteAccount);
     void SetSession(SessionPtr session, std::string deviceId);
     void StoreDevice(const std::string& deviceId, bool linked);
     void ForgetDevice();
@@ -342,31 +346,30 @@ private:
     Platform::GameClient& Server() const;
 
     // ClientAccount.cpp
-    Task<Problem> GuardAsync(std::function<Task<>()> operation);
+    Task<Problem> GuardAsync(Task<> operation);
     Task<> SignInAsync(Platform::Login login, bool create);
     Task<> SignInSocialAsync(std::string provider, bool create);
     Task<> RegisterAsync(Platform::Login login);
     Task<> LinkAsync(Platform::Login login);
     Task<> LinkProviderAsync(std::string provider);
-    Task<> SignOutAsync(bool deleteAccount);
     Task<Problem> ResetCallAsync(std::string rpcId, PasswordResetRequestDto request);
     Task<Platform::AccountDetails> ReadAccountAsync();
 
     // ClientMatches.cpp
     Task<> FindAndJoinAsync(HeldMatch& match, Matchmaking search);
-    Task<> JoinPokerMatchAsync(std::string matchId, std::string privateCode, bool spectate);
+    Task<> PrepareAsync(const HeldMatch::Join& join, std::string status);
     Task<> RejoinHeldAsync(HeldMatch& match, std::string missing, std::string joining = {}, std::string joined = {});
-    /// Joins on the socket and holds the match. False, holding nothing, when a leave overtook the join.
-    Task<bool> EnterAsync(const HeldMatch::Join& join, std::string matchId, Metadata metadata = {});
+    /// Joins on the socket and holds the match. `join` must outlive the task.
+    Task<> EnterAsync(const HeldMatch::Join& join, std::string matchId, Metadata metadata = {});
+    void ClearWatch();
     Task<> LeaveHeldAsync(HeldMatch& match);
-    Task<> LeaveQuietlyAsync(std::string matchId);
     static Metadata PokerMetadata(const std::string& privateCode, bool spectate);
 
     // ClientSends.cpp
     enum class OnFailure { Report, KeepQuiet };
     Task<> SendAsync(const HeldMatch& match, int64_t opCode, std::string json, OnFailure onFailure = OnFailure::Report);
 
-    // ClientProcedures.cpp
+    // ClientCalls.h, ClientProcedures.cpp
     template <class Reply>
     Task<Reply> CallAsync(std::string rpcId, std::optional<std::string> payload = std::nullopt);
     Task<std::string> CallTextAsync(std::string rpcId, std::optional<std::string> payload);
