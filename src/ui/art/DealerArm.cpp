@@ -1,4 +1,5 @@
 #include "ui/art/DealerProps.h"
+#include "ui/art/avatar/Sdf.h"
 
 namespace Devaze::Game::ProcTex {
 namespace {
@@ -29,12 +30,6 @@ constexpr Material kFinger{SkinHi, Skin, SkinLine};
 constexpr Material kPalm{SkinHi, SkinLo, SkinLine};
 constexpr Material kCufflink{Lerp(Gold, kWhite, 0.4f), GoldLo, GoldLo};
 
-/// The smaller of two distances, with the corner between them melted over `reach`.
-float SMin(float a, float b, float reach) {
-    const float share = Clamp01((b - a) * 0.5f / reach + 0.5f);
-    return (a - b) * share + b - reach * share * (1 - share);
-}
-
 /// One pixel of the arm, in design units: x from the picture's left edge, y downwards from the arm's axis.
 class DealerPainter {
 public:
@@ -51,7 +46,7 @@ public:
 private:
     void Sleeve() {
         constexpr Vec2 kShoulder{DealerArmPivot.x, 0};
-        const float sleeve = SMin(Circle(kShoulder, 11.5f), Cone(kShoulder, 11, {95, 0}, 8.2f), 4);
+        const float sleeve = Sdf::SMin(Circle(kShoulder, 11.5f), Cone(kShoulder, 11, {95, 0}, 8.2f), 4);
         Paint(sleeve, kCloth, _point.y / 10, 0.9f);
         Clip(Seg({36, -5}, {62, -4}, 0.6f), sleeve + 1, ShirtLo, 0.45f);
         Clip(Seg({40, 5}, {70, 3.5f}, 0.5f), sleeve + 1, ShirtLo, 0.35f);
