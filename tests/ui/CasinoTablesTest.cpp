@@ -1,7 +1,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/ProcessState.h"
+#include "support/ui/PixelChecks.h"
 #include "support/ui/TempAssets.h"
-#include "ui/PixelChecks.h"
 #include "ui/art/CasinoFelts.h"
 #include "ui/art/DealerProps.h"
 #include "ui/catalog/BjTable25D.h"

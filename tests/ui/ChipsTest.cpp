@@ -1,5 +1,5 @@
+#include "support/ui/PixelChecks.h"
 #include "support/ui/TempAssets.h"
-#include "ui/PixelChecks.h"
 #include "ui/art/Chip.h"
 #include "ui/catalog/ChipSet.h"
 #include "ui/catalog/ChipStyles.h"

@@ -1,6 +1,6 @@
 #include "ui/art/LobbyArt.h"
 
-#include "ui/PixelChecks.h"
+#include "support/ui/PixelChecks.h"
 #include "ui/art/Surfaces.h"
 
 namespace Devaze::Testing {

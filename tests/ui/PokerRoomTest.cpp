@@ -1,7 +1,7 @@
 #include "ui/art/PokerRoom.h"
 
+#include "support/ui/PixelChecks.h"
 #include "support/ui/TempAssets.h"
-#include "ui/PixelChecks.h"
 #include "ui/catalog/CampoCarpetes.h"
 #include "ui/catalog/FeltCatalog.h"
 #include "ui/catalog/TableArt.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "platform/gfx/Texture.h"
@@ -17,6 +19,15 @@ namespace Devaze::Testing {
 /// Rows count from the bottom.
 inline Platform::Color PixelAt(const Platform::TexturePtr& texture, float x, float y) {
     return texture->Pixels().At(static_cast<int>(x), static_cast<int>(y)).ToColor();
+}
+
+/// The pixel at fractions of the width and height, from the bottom-left corner.
+inline Platform::Color PixelAt(const Platform::Sprite& sprite, Platform::Vec2 place) {
+    return PixelAt(sprite.texture, place.x * sprite.texture->Width(), place.y * sprite.texture->Height());
+}
+
+inline bool SamePicture(const Platform::TexturePtr& a, const Platform::TexturePtr& b) {
+    return a->Width() == b->Width() && std::ranges::equal(a->Pixels().Pixels(), b->Pixels().Pixels());
 }
 
 /// Matches a colour whose four channels are all that close; by default, within the rounding to bytes.
