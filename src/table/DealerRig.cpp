@@ -85,7 +85,7 @@ void DealerRig::Build(Node& parent, const Callback& between) {
     _body = AddPiece(clip, "Corpo", Piece("corpo"), kBodyPivot);
     _body->Pin(Anchor::TopLeft, _body->Pivot(), Vec2{kPieceSize, 0} + FlipY(kBodyPivot), {kPieceSize, kPieceSize});
     _head = AddPiece(_body, "Cabeca", _heads[0], kNeck);
-    _lids = AddPiece(_head, "Palpebras", Piece("palpebras"), kNeck);
+    _lidsImg = AddPiece(_head, "Palpebras", Piece("palpebras"), kNeck);
 
     if (between) between();
 
@@ -213,7 +213,7 @@ void DealerRig::FreezeExpr(Expr expression) {
     _manual = true;
     if (!_head) return;
     ShowHead(expression);
-    _lids->Hide();
+    _lidsImg->Hide();
 }
 
 void DealerRig::Rest() {
@@ -226,7 +226,7 @@ void DealerRig::Rest() {
     if (!_arm) return;
     Apply({});
     ShowHead(Expr::Neutral);
-    _lids->Hide();
+    _lidsImg->Hide();
     _body->SetScale(1);
 }
 
@@ -290,7 +290,7 @@ void DealerRig::TickFace(double now) {
     // A smile blinks with a head of its own, and surprise does not blink.
     const bool blinking = _blinkEnd > 0;
     ShowHead(blinking && shown == Expr::Smile ? Expr::Blink : shown);
-    _lids->SetActive(blinking && shown != Expr::Smile && shown != Expr::Surprise);
+    _lidsImg->SetActive(blinking && shown != Expr::Smile && shown != Expr::Surprise);
 
     const float sway = static_cast<float>(0.6 * std::sin(0.9 * now));
     const float tilt = shown == Expr::Smile ? 2.5f : shown == Expr::Sad ? -2 : sway;

@@ -89,7 +89,7 @@ private:
     void TickFace(double now);
 
     Ref<Node> _bodyRoot, _armRoot;
-    Ref<Image> _body, _head, _lids, _arm, _fore, _hand;
+    Ref<Image> _body, _head, _lidsImg, _arm, _fore, _hand;
     std::array<Sprite, 5> _heads;
     std::array<Sprite, 3> _hands;
 

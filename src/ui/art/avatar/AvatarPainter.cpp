@@ -19,10 +19,11 @@ const Bitmap& SuitIcon(int suit) {
 AvatarPainter::AvatarPainter(const AvatarLook& look, int size)
     : InkCanvas(size),
       _look(look),
-      _skinShadow(Shadow(look.skin)),
-      _skinLight(Lightened(look.skin, 0.28f)),
-      _hairShadow(Shadow(look.hair)),
-      _hairLight(Lightened(look.hair, 0.38f)) {}
+      skinS(Shadow(look.skin)),
+      skinH(Lightened(look.skin, 0.28f)),
+      hairS(Shadow(look.hair)),
+      hairH(Lightened(look.hair, 0.38f)),
+      browC(Lerp(look.hair, InkC, 0.45f)) {}
 
 void AvatarPainter::Background() {
     const Color centre = Lightened(_look.bgIn, 0.12f);

@@ -62,7 +62,8 @@ private:
     float Hairline(float u) const;
 
     AvatarLook _look;
-    Color _skinShadow, _skinLight, _hairShadow, _hairLight;
+    Color skinS, skinH, hairS, hairH;  ///< shadows and highlights
+    Color browC;
 };
 
 }  // namespace Devaze::Game::ProcTex

@@ -33,9 +33,9 @@ void AvatarPainter::Body() {
                 return Sstep(0.25f, 0.55f, std::sin(28 * v)) * 0.9f * Sstep(-0.62f, -0.7f, v);
             });
             [[fallthrough]];
-        case OutfitKind::Top: Ink(Ellipse{0, -0.52f, 0.2f, 0.13f}, _skinShadow); break;
+        case OutfitKind::Top: Ink(Ellipse{0, -0.52f, 0.2f, 0.13f}, skinS); break;
         case OutfitKind::Hoodie:
-            Ink(Ellipse{0, -0.52f, 0.22f, 0.15f}, _skinShadow);
+            Ink(Ellipse{0, -0.52f, 0.22f, 0.15f}, skinS);
             for (const float side : kSides) Fill(Seg{0.09f * side, -0.62f, 0.1f * side, -0.95f, 0.02f}, kDrawstring);
             break;
         case OutfitKind::Dress: Dress(); break;
@@ -73,7 +73,7 @@ void AvatarPainter::Tie() {
 void AvatarPainter::Dress() {
     const Ellipse chest{0, -0.62f, 0.3f, 0.26f};
     Ink(chest, _look.skin);
-    Crescent(chest, Moved(chest, -0.05f, 0.04f), _skinShadow, 0.7f);
+    Crescent(chest, Moved(chest, -0.05f, 0.04f), skinS, 0.7f);
 
     Clip(Ellipse{0, -1.12f, 0.8f, 0.46f}, kShoulders, _look.outfit);  // bodice
     for (const float side : kSides) {
@@ -89,7 +89,7 @@ void AvatarPainter::Dress() {
 void AvatarPainter::ChequeredShirt() {
     Pattern(kShoulders, Shadow(_look.outfit),
             [](float u, float v) { return Sstep(0.55f, 0.95f, std::max(std::sin(30 * u), std::sin(30 * v))) * 0.85f; });
-    Ink(Tri{{-0.19f, -0.5f}, {0.19f, -0.5f}, {0, -0.86f}}, _skinShadow);
+    Ink(Tri{{-0.19f, -0.5f}, {0.19f, -0.5f}, {0, -0.86f}}, skinS);
     for (const float side : kSides) {  // collar
         Ink(Tri{{0.2f * side, -0.5f}, {0.01f * side, -0.5f}, {0.12f * side, -0.68f}}, Lightened(_look.outfit, 0.25f));
     }

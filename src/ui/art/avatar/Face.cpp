@@ -25,15 +25,15 @@ auto BelowArch(float top, float fall) {
 }  // namespace
 
 void AvatarPainter::Head() {
-    Ink(Box{0, -0.42f, 0.14f, 0.15f, 0.05f}, _skinShadow);  // neck
-    for (const float side : kSides) {                       // ears
+    Ink(Box{0, -0.42f, 0.14f, 0.15f, 0.05f}, skinS);  // neck
+    for (const float side : kSides) {                 // ears
         Ink(Ellipse{0.435f * side, 0.07f, 0.065f, 0.095f}, _look.skin);
-        Fill(Ellipse{0.44f * side, 0.07f, 0.03f, 0.055f}, _skinShadow, 0.9f);
+        Fill(Ellipse{0.44f * side, 0.07f, 0.03f, 0.055f}, skinS, 0.9f);
     }
 
     Ink(HeadSdf(), _look.skin);
-    Crescent(HeadSdf(), LitHead(), _skinShadow, 0.95f);
-    Clip(Ellipse{-0.13f, 0.38f, 0.1f, 0.035f}, Shrunk(HeadSdf(), 0.05f), _skinLight, 0.55f);  // shine
+    Crescent(HeadSdf(), LitHead(), skinS, 0.95f);
+    Clip(Ellipse{-0.13f, 0.38f, 0.1f, 0.035f}, Shrunk(HeadSdf(), 0.05f), skinH, 0.55f);  // shine
 
     for (const float side : kSides) {
         Fill(Ellipse{0.255f * side, -0.075f, 0.075f, 0.045f}, kBlush, _look.fem ? 0.5f : 0.32f);
@@ -50,7 +50,7 @@ void AvatarPainter::Beard() {
         case BeardKind::Full: {
             const auto jaw = BelowArch(_look.beard == BeardKind::Short ? -0.13f : -0.03f, 0.55f);
             Fill(HeadSdf() & jaw, _look.hair);
-            Crescent(HeadSdf() & jaw, LitHead() & jaw, _hairShadow, 0.9f);
+            Crescent(HeadSdf() & jaw, LitHead() & jaw, hairS, 0.9f);
             Fill(Ellipse{0, -0.2f, 0.17f, 0.085f}, _look.skin);  // room for the mouth
             break;
         }
@@ -59,8 +59,8 @@ void AvatarPainter::Beard() {
 }
 
 void AvatarPainter::Nose() {
-    Fill(Ellipse{0.012f, -0.045f, 0.05f, 0.036f}, _skinShadow, 0.95f);
-    Fill(Ellipse{-0.012f, -0.032f, 0.02f, 0.012f}, _skinLight, 0.85f);
+    Fill(Ellipse{0.012f, -0.045f, 0.05f, 0.036f}, skinS, 0.95f);
+    Fill(Ellipse{-0.012f, -0.032f, 0.02f, 0.012f}, skinH, 0.85f);
 }
 
 void AvatarPainter::Mouth() {
@@ -82,7 +82,7 @@ void AvatarPainter::Mouth() {
         }
         case MouthKind::Smirk:
             Fill(Bez({-0.11f, -0.195f}, {0.03f, -0.28f}, {0.15f, -0.145f}, 0.016f), InkC);
-            Fill(Disc{0.165f, -0.14f, 0.012f}, _skinShadow, 0.9f);  // dimple
+            Fill(Disc{0.165f, -0.14f, 0.012f}, skinS, 0.9f);  // dimple
             upperLip();
             break;
         case MouthKind::Flat: Fill(Seg{-0.08f, -0.205f, 0.08f, -0.19f, 0.016f}, InkC); break;
@@ -142,7 +142,7 @@ void AvatarPainter::Brows() {
     for (const float side : kSides) {
         const Vec2 inner{0.075f * side, 0.285f + 0.045f * _look.brow};
         const Vec2 outer{0.27f * side, 0.285f - 0.03f * _look.brow};
-        Fill(Bez(inner, {0.17f * side, 0.31f}, outer, _look.fem ? 0.017f : 0.026f), Lerp(_look.hair, InkC, 0.45f));
+        Fill(Bez(inner, {0.17f * side, 0.31f}, outer, _look.fem ? 0.017f : 0.026f), browC);
     }
 }
 

@@ -53,7 +53,7 @@ void AvatarPainter::SideLocks() {
     for (const float side : kSides) {
         const Ellipse lock{0.44f * side, bob ? -0.18f : -0.4f, 0.15f, bob ? 0.22f : 0.46f};
         Ink(lock, _look.hair);
-        Crescent(lock, Moved(lock, -0.05f * side, 0), _hairShadow, 0.9f);
+        Crescent(lock, Moved(lock, -0.05f * side, 0), hairS, 0.9f);
     }
 }
 
@@ -72,7 +72,7 @@ void AvatarPainter::HairOverForehead(const Shape auto& volume) {
 
     Each(head.Within(0), [&](Color& color, float u, float v) {  // the shadow that it casts
         const float below = aboveHairline(u, v);
-        if (below > 0 && below < 0.07f && head(u, v) < 0) color = Over(color, _skinShadow, (1 - below / 0.07f) * 0.6f);
+        if (below > 0 && below < 0.07f && head(u, v) < 0) color = Over(color, skinS, (1 - below / 0.07f) * 0.6f);
     });
 
     if (_look.hairStyle == Afro) {
@@ -83,15 +83,15 @@ void AvatarPainter::HairOverForehead(const Shape auto& volume) {
     } else {
         Ink(hair, _look.hair);
     }
-    Crescent(hair, Lit(kScalp) & aboveHairline, _hairShadow, 0.9f);
-    Clip(Bez({-0.3f, 0.38f}, {-0.12f, 0.58f}, {0.1f, 0.58f}, 0.022f), Shrunk(hair, 0.03f), _hairLight, 0.55f);
+    Crescent(hair, Lit(kScalp) & aboveHairline, hairS, 0.9f);
+    Clip(Bez({-0.3f, 0.38f}, {-0.12f, 0.58f}, {0.1f, 0.58f}, 0.022f), Shrunk(hair, 0.03f), hairH, 0.55f);
 
     if (_look.hairStyle == Bun || _look.hairStyle == SideTail) {
-        Fill(Seg{-0.02f, 0.36f, -0.02f, 0.62f, 0.008f}, _hairShadow, 0.8f);  // parting
+        Fill(Seg{-0.02f, 0.36f, -0.02f, 0.62f, 0.008f}, hairS, 0.8f);  // parting
     } else if (_look.hairStyle == Combed) {
         for (const float shift : {0.f, 0.14f, 0.28f}) {
             const Bez strand({shift - 0.28f, 0.34f}, {shift - 0.18f, 0.5f}, {shift - 0.1f, 0.6f}, 0.01f);
-            Clip(strand, Shrunk(hair, 0.02f), _hairShadow, 0.7f);
+            Clip(strand, Shrunk(hair, 0.02f), hairS, 0.7f);
         }
     }
 }
@@ -100,7 +100,7 @@ void AvatarPainter::SpikedCrest() {
     const auto spike = [](float u) { return Tri{{u - 0.085f, 0.68f}, {u + 0.085f, 0.68f}, {u, 1.02f}}; };
     const auto ridge = Box{0, 0.5f, 0.12f, 0.26f, 0.05f} & Above{0.25f};
     Ink(SMin(spike(-0.14f) | spike(0) | spike(0.14f), ridge, 0.03f), _look.hair);
-    Fill(Seg{-0.03f, 0.55f, -0.03f, 0.95f, 0.012f}, _hairLight, 0.6f);
+    Fill(Seg{-0.03f, 0.55f, -0.03f, 0.95f, 0.012f}, hairH, 0.6f);
 }
 
 void AvatarPainter::FrontHair() {
