@@ -108,7 +108,7 @@ Rect Image::DrawnArea(Rect rect) const {
 void Image::Paint(const Painting& painting) const {
     const Color tint = painting.Faded(_color * _stateTint);
     const Rect area = DrawnArea(painting.pose.rect);
-    if (!_visible || _fill == 0 || IsInvisible(tint.a) || !HasArea(area) || !painting.Reaches(area)) return;
+    if (!_visible || _fill == 0 || IsInvisible(tint.a) || !HasArea(area)) return;
 
     if (_fill < 1) {
         PaintSector(painting, _sprite.texture, tint, area, _clockwise ? _fill : -_fill);

@@ -79,7 +79,7 @@ void InputField::ScrollToCaret(const TextLayout& layout, Vec2 box) {
 
 void InputField::PaintText(const Painting& painting) {
     const Rect rect = painting.pose.rect;
-    if ((_text.empty() && !IsFocused()) || !painting.Reaches(rect)) return;
+    if (_text.empty() && !IsFocused()) return;
     const TextLayout& layout = _label->LayoutIn(rect.Size());
     ScrollToCaret(layout, rect.Size());
 

@@ -145,9 +145,6 @@ void Label::PaintText(const Painting& painting) const {
 
     const Rect rect = painting.pose.rect;
     const TextLayout& layout = LayoutIn(rect.Size());
-    const Vec2 overhang = glm::abs(_shadow.offset) + glm::abs(_outline.offset) + layout.FontSize() / 4;
-    if (!painting.Reaches(Inflated(TextRectIn(rect), overhang))) return;
-
     const auto paintBehind = [&](const Effect& effect, Vec2 direction) {
         const Color faded = effect.color.WithAlpha(effect.color.a * color.a);
         if (IsInvisible(faded.a)) return;

@@ -53,6 +53,9 @@ Node::~Node() {
 void Node::FreeTree() {
     if (!_presence->destroyed) {
         MarkDestroyed();
+        const size_t pending = toNotify.size();
+        SpreadShown(false);
+        toNotify.resize(pending);  // no hook runs: their owners may be half gone
         DropBehaviours();
         for (size_t i = 0; i < destroyed.size(); ++i) {
             if (destroyed[i].root != this || !destroyed[i].node) continue;
@@ -76,7 +79,6 @@ void Node::MarkDestroyed() {
 }
 
 void Node::DropBehaviours() {
-    _shown = false;
     std::exchange(_behaviours, {});
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->DropBehaviours();
 }

@@ -36,10 +36,6 @@ Pose Pose::Shifted(Vec2 local) const {
     return shifted;
 }
 
-bool Painting::Reaches(Rect local) const {
-    return HasArea(Intersection(pose.Bounds(local), clip ? clip->rect : WholeScreen()));
-}
-
 DrawList::Clip Painting::ClipTo(Rect local) const {
     DrawList::Clip narrowed = clip.value_or(DrawList::Clip{WholeScreen()});
     narrowed.rect = HasArea(local) ? Intersection(narrowed.rect, pose.Bounds(local)) : Rect();

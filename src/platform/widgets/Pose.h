@@ -32,8 +32,6 @@ struct Painting {
     float alpha = 1;
     std::optional<DrawList::Clip> clip;
 
-    /// Whether any of a local rectangle is on the screen and inside the clip.
-    bool Reaches(Rect local) const;
     /// The clip narrowed to a local rectangle.
     DrawList::Clip ClipTo(Rect local) const;
     Color Faded(Color color) const { return color.WithAlpha(color.a * alpha); }
