@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "support/ui/UiDriver.h"
 #include "ui/catalog/ChipSet.h"
 #include "ui/kit/UiKit.h"
+#include "ui/sound/Sfx.h"
 
 namespace Devaze::Testing {
 namespace {
@@ -31,6 +33,19 @@ TEST(CasinoUiTest, ATagFitsItsAmountAndHidesWithoutOne) {
     EXPECT_EQ(tag.Root->Position(), Vec2(418, -274));
     EXPECT_EQ(tag.Text->Text(), "1.5K");
     EXPECT_EQ(tag.Chip->GetSprite(), ChipSet::SpriteAt(5, 128, false));
+}
+
+TEST(CasinoUiTest, AnActionButtonClicksBeforeItActs) {
+    UiDriver ui;
+    Sfx::Init();
+    UiKit& kit = ui.Keep<UiKit>();
+    int soundsAtAction = 0;
+    CasinoUi::ActionButton(kit, kit.CanvasRoot(), "PEDIR", 30).OnClick([&] {
+        soundsAtAction = Count(ui.Sounds.Played);
+    });
+
+    ui.Tap("PEDIR");
+    EXPECT_EQ(soundsAtAction, 1);
 }
 
 }  // namespace

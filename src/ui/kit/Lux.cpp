@@ -3,6 +3,7 @@
 #include "platform/widgets/Button.h"
 #include "ui/art/ArtCache.h"
 #include "ui/art/LuxArt.h"
+#include "ui/art/Surfaces.h"
 
 namespace Devaze::Game::Lux {
 namespace {
@@ -130,7 +131,7 @@ Sprite ButtonOf(Color color) {
 }
 
 Color LabelOn(Color color) {
-    return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b > 0.58f ? GoldInk : kWhite;
+    return ProcTex::Luma(color) > 0.58f ? GoldInk : kWhite;
 }
 
 void Recolor(Platform::Button& button, Color color) {
