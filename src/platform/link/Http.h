@@ -41,6 +41,7 @@ struct HttpRequest {
 struct HttpResponse {
     int status = 200;
     std::string body;
+    std::string contentType = "application/json";
 
     bool Succeeded() const { return status >= 200 && status < 300; }
 };
