@@ -12,9 +12,9 @@ using namespace Plain;
 constexpr Color kMuted = Color::Hex(0x93A1C8);
 
 /// A titled page that hands out captioned cells, row by row.
-class Sheet {
+class Grid {
 public:
-    Sheet(UiDriver& ui, std::string_view title, int columns, int rows)
+    Grid(UiDriver& ui, std::string_view title, int columns, int rows)
         : _columns(columns), _pitch(1840.f / columns, 940.f / rows), _stage(AddPage(ui.Keep<Canvas>(0)).Add("Stage")) {
         _stage.SetSize({1920, 1080});
         AddLabel(_stage, title, {60, 30, 1800, 70}, 48).SetFontStyle(FontStyle::Bold).SetColor(kGold);
@@ -56,11 +56,11 @@ TexturePtr Disc(int side, bool marked = true) {
 }
 
 const Scene images("platform/images", [](UiDriver& ui) {
-    Sheet sheet(ui, "Imagens", 6, 3);
+    Grid grid(ui, "Imagens", 6, 3);
     const Sprite disc = Disc(256);
     const Sprite rounded(Disc(64, false), Insets::All(32));
     const auto picture = [&](std::string_view caption, Sprite sprite, Vec2 size = {200, 200}) -> Image& {
-        Image& image = sheet.Cell(caption).Add<Image>("Picture").SetSprite(std::move(sprite));
+        Image& image = grid.Cell(caption).Add<Image>("Picture").SetSprite(std::move(sprite));
         image.SetSize(size);
         return image;
     };
@@ -93,20 +93,20 @@ const Scene images("platform/images", [](UiDriver& ui) {
 const Scene textLayout("platform/text-layout", [](UiDriver& ui) {
     constexpr std::string_view kLong =
         "Fichas virtuais, sem valor em dinheiro. Só para maiores de 18 anos. Jogue com calma.";
-    Sheet sheet(ui, "Disposição do texto", 4, 5);
+    Grid grid(ui, "Disposição do texto", 4, 5);
     for (int align = 0; align < 9; ++align) {
-        sheet.TextCell(fmt::format("Alinhamento {}", align + 1), "Ação\nna mesa").SetAlign(static_cast<Align>(align));
+        grid.TextCell(fmt::format("Alinhamento {}", align + 1), "Ação\nna mesa").SetAlign(static_cast<Align>(align));
     }
-    sheet.TextCell("Quebra de linha", kLong).SetFontSize(26).SetWrap();
-    sheet.TextCell("Truncado", kLong).SetFontSize(44).SetAlign(Align::UpperLeft).SetWrap().SetTruncate();
-    sheet.TextCell("Transborda", "Mais largo do que a sua caixa").SetAlign(Align::Right).SetFontSize(31);
-    sheet.TextCell("Entrelinha 1,6", "Primeira\nSegunda").SetLineSpacing(1.6f);
-    sheet.TextCell("Melhor ajuste, curto", "POTE").SetBestFit(14, 90).SetAlign(Align::Center);
-    sheet.TextCell("Melhor ajuste, uma linha", "Confirmar 1.234.567 fichas agora").SetBestFit(14, 90);
-    sheet.TextCell("Melhor ajuste, com quebra", kLong).SetBestFit(14, 90).SetWrap();
-    sheet.TextCell("Palavra maior que a caixa", "Pneumoultramicroscopicossilicovulcanoconiótico").SetWrap();
+    grid.TextCell("Quebra de linha", kLong).SetFontSize(26).SetWrap();
+    grid.TextCell("Truncado", kLong).SetFontSize(44).SetAlign(Align::UpperLeft).SetWrap().SetTruncate();
+    grid.TextCell("Transborda", "Mais largo do que a sua caixa").SetAlign(Align::Right).SetFontSize(31);
+    grid.TextCell("Entrelinha 1,6", "Primeira\nSegunda").SetLineSpacing(1.6f);
+    grid.TextCell("Melhor ajuste, curto", "POTE").SetBestFit(14, 90).SetAlign(Align::Center);
+    grid.TextCell("Melhor ajuste, uma linha", "Confirmar 1.234.567 fichas agora").SetBestFit(14, 90);
+    grid.TextCell("Melhor ajuste, com quebra", kLong).SetBestFit(14, 90).SetWrap();
+    grid.TextCell("Palavra maior que a caixa", "Pneumoultramicroscopicossilicovulcanoconiótico").SetWrap();
 
-    Image& stack = AddBox(sheet.Cell("Pilha de altura preferida"), {0, 0, 420, 0});
+    Image& stack = AddBox(grid.Cell("Pilha de altura preferida"), {0, 0, 420, 0});
     stack.SetVerticalLayout({.padding = Insets::All(10), .spacing = 6, .fitHeight = true});
     AddLabel(stack, "Ana", {}, 22).SetColor(kGold);
     AddLabel(stack, kLong, {}, 20).SetWrap();
@@ -114,67 +114,67 @@ const Scene textLayout("platform/text-layout", [](UiDriver& ui) {
 
 const Scene textStyles("platform/text-styles", [](UiDriver& ui) {
     constexpr std::string_view kTagged = "<b>Forte</b> <color=#7CFC8A>+500</color> <size=18>agora</size>";
-    Sheet sheet(ui, "Estilos do texto", 2, 6);
-    sheet.TextCell("Negrito", "Sequência de ases").SetFontStyle(FontStyle::Bold);
-    sheet.TextCell("Itálico", "Sequência de ases").SetFontStyle(FontStyle::Italic);
-    sheet.TextCell("Sombra", "NOCAUTE!").SetFontSize(56).SetColor(kGold).SetShadow(kBlack, {0, -4});
-    sheet.TextCell("Contorno", "NOCAUTE!").SetFontSize(56).SetOutline(kBlue, {2, 2});
-    sheet.TextCell("Marcação ligada", kTagged).SetMarkup();
-    sheet.TextCell("Marcação desligada", kTagged).SetFontSize(22);
-    sheet.TextCell("Nome escapado", "<b>Venceu:</b> " + EscapeMarkup("<size=90>Ana</size>")).SetMarkup();
-    sheet.TextCell("Marca desconhecida", "<b>2 <x> 3</b> e 1 < 2").SetMarkup();
-    sheet.TextCell("Tamanhos", "<size=12>12</size> <size=18>18</size> 30 <size=48>48</size> <size=72>72</size>")
+    Grid grid(ui, "Estilos do texto", 2, 6);
+    grid.TextCell("Negrito", "Sequência de ases").SetFontStyle(FontStyle::Bold);
+    grid.TextCell("Itálico", "Sequência de ases").SetFontStyle(FontStyle::Italic);
+    grid.TextCell("Sombra", "NOCAUTE!").SetFontSize(56).SetColor(kGold).SetShadow(kBlack, {0, -4});
+    grid.TextCell("Contorno", "NOCAUTE!").SetFontSize(56).SetOutline(kBlue, {2, 2});
+    grid.TextCell("Marcação ligada", kTagged).SetMarkup();
+    grid.TextCell("Marcação desligada", kTagged).SetFontSize(22);
+    grid.TextCell("Nome escapado", "<b>Venceu:</b> " + EscapeMarkup("<size=90>Ana</size>")).SetMarkup();
+    grid.TextCell("Marca desconhecida", "<b>2 <x> 3</b> e 1 < 2").SetMarkup();
+    grid.TextCell("Tamanhos", "<size=12>12</size> <size=18>18</size> 30 <size=48>48</size> <size=72>72</size>")
         .SetMarkup();
 
     for (const char* name : {"Fonts/Cinzel", "Fonts/Barlow-Medium", "Fonts/BarlowCondensed-Bold"}) {
-        Label& label = sheet.TextCell(name, "Ação ♠♥♦♣ ✓ ▶◀ ●○■ ‹› → • … – — ª º ×").SetFontSize(34);
+        Label& label = grid.TextCell(name, "Ação ♠♥♦♣ ✓ ▶◀ ●○■ ‹› → • … – — ª º ×").SetFontSize(34);
         if (const Font* font = Fonts::Load(name)) label.SetFont(*font);
     }
 });
 
 const Scene controls("platform/controls", [](UiDriver& ui) {
-    Sheet sheet(ui, "Botões, deslizadores e listas", 5, 2);
-    Node& buttons = sheet.Cell("Botões");
+    Grid grid(ui, "Botões, deslizadores e listas", 5, 2);
+    Node& buttons = grid.Cell("Botões");
     AddButton(buttons, "Normal", {0, 0, 320, 90});
     const Button& held = AddButton(buttons, "Pressionado", {0, 110, 320, 90});
     AddButton(buttons, "Desativado", {0, 220, 320, 90}).SetEnabled(false);
 
     for (const int value : {0, 35, 100}) {
-        Slider& slider = AddSlider(sheet.Cell(fmt::format("Deslizador em {}", value)), {0, 0, 90, 400});
+        Slider& slider = AddSlider(grid.Cell(fmt::format("Deslizador em {}", value)), {0, 0, 90, 400});
         slider.SetRange(0, 100);
         slider.SetValue(value);
     }
-    AddSlider(sheet.Cell("Deslizador desativado"), {0, 0, 90, 400}).SetEnabled(false);
+    AddSlider(grid.Cell("Deslizador desativado"), {0, 0, 90, 400}).SetEnabled(false);
 
     for (const int percent : {0, 45, 100}) {
-        AddList(sheet.Cell(fmt::format("Lista em {}%", percent)), {0, 0, 320, 400}, 12).SetProgress(percent / 100.f);
+        AddList(grid.Cell(fmt::format("Lista em {}%", percent)), {0, 0, 320, 400}, 12).SetProgress(percent / 100.f);
     }
-    AddList(sheet.Cell("Lista curta"), {0, 0, 320, 400}, 2);
-    AddList(sheet.Cell("Lista horizontal"), {0, 0, 320, 400}, 6, {ScrollOptions::Axis::Horizontal}).SetProgress(0.3f);
+    AddList(grid.Cell("Lista curta"), {0, 0, 320, 400}, 2);
+    AddList(grid.Cell("Lista horizontal"), {0, 0, 320, 400}, 6, {ScrollOptions::Axis::Horizontal}).SetProgress(0.3f);
 
     Input::Feed::PointerDown(held.ScreenRect().Center());
     ui.Wait(0.2);
 });
 
 const Scene hoveredButton("platform/button-hovered", [](UiDriver& ui) {
-    Sheet sheet(ui, "Botão sob o ponteiro", 4, 4);
-    AddButton(sheet.Cell("Normal"), "Jogar", {0, 0, 400, 90});
-    Button& hovered = AddButton(sheet.Cell("Destacado"), "Jogar", {0, 0, 400, 90});
+    Grid grid(ui, "Botão sob o ponteiro", 4, 4);
+    AddButton(grid.Cell("Normal"), "Jogar", {0, 0, 400, 90});
+    Button& hovered = AddButton(grid.Cell("Destacado"), "Jogar", {0, 0, 400, 90});
     hovered.SetTints({.highlighted = kWhite.Shaded(1.3f)});
     Input::Feed::PointerMove(hovered.ScreenRect().Center());
     ui.Wait(0.2);
 });
 
 const Scene pulledList("platform/list-pulled", [](UiDriver& ui) {
-    Sheet sheet(ui, "Lista puxada além do início", 3, 1);
-    const Rect list = AddList(sheet.Cell("Elástica"), {0, 0, 560, 800}, 30).ScreenRect();
+    Grid grid(ui, "Lista puxada além do início", 3, 1);
+    const Rect list = AddList(grid.Cell("Elástica"), {0, 0, 560, 800}, 30).ScreenRect();
     Input::Feed::PointerDown(list.Center());
     Input::Feed::PointerMove({list.Center().x, list.y});
     ui.Wait(0.2);
 });
 
-/// One field of each kind, filled by typing. It returns the one with several lines.
-InputField& FillFields(UiDriver& ui) {
+/// One field of each kind, filled by typing. The one with several lines keeps the focus.
+void FillFields(UiDriver& ui) {
     using Content = InputField::Content;
     constexpr Rect kLine{0, 0, 560, 76};
     const std::tuple<const char*, Content, const char*> kKinds[] = {
@@ -185,18 +185,18 @@ InputField& FillFields(UiDriver& ui) {
         {"Dígitos", Content::Digits, "1.500 fichas"},
         {"Texto longo", Content::Standard, "Um texto bem mais longo do que o campo que o mostra"}};
 
-    Sheet sheet(ui, "Campos de texto", 3, 3);
-    AddField(sheet.Cell("Vazio"), "Escreva aqui...", kLine);
-    AddField(sheet.Cell("Desativado"), "", kLine).SetText("Só leitura").SetEnabled(false);
+    Grid grid(ui, "Campos de texto", 3, 3);
+    AddField(grid.Cell("Vazio"), "Escreva aqui...", kLine);
+    AddField(grid.Cell("Desativado"), "", kLine).SetText("Só leitura").SetEnabled(false);
     for (const auto& [caption, content, typed] : kKinds) {
-        ui.Type(AddField(sheet.Cell(caption), "", kLine).SetContent(content), typed);
+        ui.Type(AddField(grid.Cell(caption), "", kLine).SetContent(content), typed);
     }
-    InputField& lines = AddField(sheet.Cell("Várias linhas"), "", {0, 0, 560, 170}).SetMultiline();
+    InputField& lines = AddField(grid.Cell("Várias linhas"), "", {0, 0, 560, 170}).SetMultiline();
     lines.Find<Label>()->SetAlign(Align::UpperLeft);
-    ui.Type(lines,
-            "Conte o que aconteceu.\nO texto quebra na largura do campo e rola para acompanhar o cursor até a última "
-            "linha.");
-    return lines;
+    ui.Type(
+        lines,
+        "Olá!\nConte o que aconteceu.\nO texto quebra na largura do campo e rola para acompanhar o cursor até a última "
+        "linha.");
 }
 
 const Scene fields("platform/fields", [](UiDriver& ui) { FillFields(ui); });

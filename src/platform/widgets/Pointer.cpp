@@ -9,10 +9,8 @@
 namespace Devaze::Platform {
 namespace {
 
-/// How far a press moves before it is a drag, in pixels.
-float DragThreshold() {
-    return 10 * std::max(1.f, Screen::Height() / 1080.f);
-}
+/// How far a press moves before it is a drag: pixels, and more on a screen above 1080 high.
+constexpr float kDragThreshold = 10;
 
 template <class T>
 Ref<T> Innermost(std::span<const Ref<Node>> chain) {
@@ -86,7 +84,7 @@ void Pointer::Down(Vec2 point) {
 void Pointer::Up(Vec2 point) {
     Move(point);
     RefreshHover();
-    const Ref<Control> tapped = HeldControl() && _pressedControl == _hoveredControl ? _pressedControl : Ref<Control>();
+    const Ref<Control> tapped = IsOnHeldControl() ? _pressedControl : Ref<Control>();
     Release();
     if (tapped && tapped->IsShown() && tapped->IsEnabled()) tapped->OnTap();
 }
@@ -113,8 +111,12 @@ ScrollView* Pointer::ScrollViewFor(Vec2 movement) const {
     return Innermost<ScrollView>(_pressed).Get();
 }
 
+bool Pointer::HasDragged() const {
+    return glm::distance(_position, _downAt) >= kDragThreshold * std::max(1.f, Screen::Height() / 1080.f);
+}
+
 void Pointer::BeginScrollIfDragged() {
-    if (glm::distance(_position, _downAt) < DragThreshold()) return;
+    if (!HasDragged()) return;
     if (const Control* control = HeldControl(); control && control->KeepsDrags()) return;
     ScrollView* view = ScrollViewFor(_position - _downAt);
     if (!view || !view->IsShown()) return;
@@ -126,6 +128,14 @@ void Pointer::BeginScrollIfDragged() {
 
 Control* Pointer::HeldControl() const {
     return _pressedControl && _pressedControl->_pressed ? _pressedControl.Get() : nullptr;
+}
+
+bool Pointer::IsOnHeldControl() const {
+    const Control* control = HeldControl();
+    if (!control) return false;
+    if (_hoveredControl == _pressedControl) return true;
+    // A button that shrinks when pressed slips from under a pointer that rests near its edge.
+    return !HasDragged() && !control->ScreenRect().Contains(_position);
 }
 
 void Pointer::EndPress() {

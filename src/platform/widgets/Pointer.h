@@ -27,9 +27,11 @@ private:
     using Chain = std::vector<Ref<Node>>;
 
     ScrollView* ScrollViewFor(Vec2 movement) const;
+    bool HasDragged() const;
     void BeginScrollIfDragged();
     /// The pressed control, unless it was hidden or disabled meanwhile.
     Control* HeldControl() const;
+    bool IsOnHeldControl() const;
     void EndPress();
     void Release();
 

@@ -53,6 +53,17 @@ TEST_F(PointerTest, AClickNeedsThePressAndTheReleaseOnAnEnabledButton) {
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(PointerTest, AButtonThatShrinksUnderThePressClicksButOneThatGetsCoveredDoesNot) {
+    Button& button = NoteClicks(AddButton(canvas, "Go", {0, 0, 500, 100}));
+    ui.AfterFrame = [&] { button.SetScale(0.95f); };
+    ui.Tap(At(495, 50));
+    EXPECT_THAT(Heard(), ElementsAre("Go:click"));
+
+    ui.AfterFrame = [&] { AddPage(canvas); };
+    ui.Tap(At(250, 50));
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
 TEST_F(PointerTest, AListenerMayDestroyItsButtonOrItsCanvas) {
     Button& button = AddButton(canvas, "Once", {0, 0, 200, 100});
     NoteClicks(button.OnClick([&] { button.Destroy(); }));
