@@ -1,13 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The best five-card poker hand among any number of cards. A card is a rank from "23456789TJQKA" and a suit from
 /// "cdhs"; outside text is checked before it comes here.
 namespace Devaze::Game::HandEvaluator {
+
+enum Category { HighCard, Pair, TwoPair, Trips, Straight, Flush, FullHouse, Quads, StraightFlush };
+
+/// By category. A straight flush up to the ace is named "Royal flush" instead.
+inline constexpr std::array<std::string_view, 9> Names = {
+    "Carta alta", "Par", "Dois pares", "Trinca", "Sequência", "Flush", "Full house", "Quadra", "Straight flush"};
 
 struct HandInfo {
     /// From 0, a high card, to 8, a straight flush; -1 for no cards.
@@ -19,6 +27,7 @@ struct HandInfo {
     int64_t score = 0;
 };
 
+/// Among equally strong choices of five cards, the earliest counts.
 HandInfo Evaluate(std::span<const std::string> codes);
 
 }  // namespace Devaze::Game::HandEvaluator
