@@ -13,8 +13,7 @@ constexpr int kSparePages = 7;
 
 uint64_t KeyOf(const Face& face, const GlyphImage& image) {
     const auto quarters = [](float pixels) { return static_cast<uint64_t>(pixels * 4); };
-    return uint64_t{face.Id()} << 48 | quarters(image.size) << 24 | quarters(image.shift) << 20 |
-           uint64_t{image.hinted} << 16 | image.index;
+    return uint64_t{face.Id()} << 48 | quarters(image.size) << 24 | quarters(image.shift) << 20 | image.index;
 }
 
 Bitmap PaintGlyph(const Atlas::GlyphEntry& glyph) {

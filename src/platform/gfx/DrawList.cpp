@@ -13,6 +13,10 @@ namespace {
 constexpr float kMostTexelsPerPixel = 1.6f;
 /// Where depth varies more than this within a mesh, no single reduction of its picture suits all of it.
 constexpr float kMostDepthRatio = 1.5f;
+constexpr size_t kIndicesPerSlice = 6;
+/// A quad that covers this share of the screen is worth a draw call of its own: a software rasteriser fills it twice
+/// as fast from its own texture as from the atlas, and ten times as fast from none.
+constexpr float kLargeShare = 0.125f;
 
 uint64_t framesBegun = 0;
 
@@ -30,6 +34,10 @@ int Reduced(int texels, float density) {
 bool IsInsideTexture(Vec2 uv) {
     constexpr float kRounding = 1e-4f;
     return uv.x >= -kRounding && uv.y >= -kRounding && uv.x <= 1 + kRounding && uv.y <= 1 + kRounding;
+}
+
+bool IsTurned(const Placement& placement) {
+    return placement[0].y != 0 || placement[1].x != 0 || placement[0].z != 0 || placement[1].z != 0;
 }
 
 bool HasEvenDepth(float nearest, float farthest) {
@@ -82,7 +90,7 @@ void DrawList::SetClip(const std::optional<Clip>& clip) {
 void DrawList::AddTriangles(const TexturePtr& texture, Color tint, std::span<const Vertex> vertices,
                             std::span<const uint16_t> indices) {
     const Color32 color = Color32::From(tint);
-    if (color.a == 0 || vertices.empty()) return;
+    if (color.a == 0) return;
 
     bool staysInside = true;
     float nearest = INFINITY;
@@ -99,39 +107,58 @@ void DrawList::AddTriangles(const TexturePtr& texture, Color tint, std::span<con
     }
     if (beyondAll) return;
 
-    const Source source = !texture ? SolidSource()
-                          : HasEvenDepth(nearest, farthest)
-                              ? SourceFor(texture, UvPerPixel(vertices, indices), staysInside)
-                              : Source{&texture, true};
-    const auto cornerOf = [&](const Vertex& vertex) {
-        return Corner{vertex.position, source.At(vertex.uv.x, vertex.uv.y), color};
-    };
     indices = indices.first(indices.size() / 3 * 3);
-    if (beyondAny) {
+    if (!texture) return AddMesh(SolidSource(), color, vertices, indices, beyondAny);
+    if (!HasEvenDepth(nearest, farthest))
+        return AddMesh(Source::Own(texture, true), color, vertices, indices, beyondAny);
+
+    // The slices of a flat picture are stretched each in its own way, so each gets the reduction that suits it.
+    const bool isFlat = nearest == farthest;
+    const size_t step = isFlat ? kIndicesPerSlice : indices.size();
+    for (size_t first = 0; first < indices.size(); first += step) {
+        const auto part = indices.subspan(first, std::min(step, indices.size() - first));
+        AddMesh(SourceFor(texture, UvPerPixel(vertices, part), staysInside), color, vertices, part, beyondAny);
+    }
+}
+
+void DrawList::AddMesh(const Source& source, Color32 color, std::span<const Vertex> vertices,
+                       std::span<const uint16_t> indices, bool needsClipping) {
+    const auto cornerOf = [&](uint16_t index) {
+        const auto& [position, uv] = vertices[index];
+        return Corner{position, source.At(uv.x, uv.y), color};
+    };
+    if (needsClipping) {
         for (size_t i = 0; i < indices.size(); i += 3) {
-            AddPolygon(source, std::array{cornerOf(vertices[indices[i]]), cornerOf(vertices[indices[i + 1]]),
-                                          cornerOf(vertices[indices[i + 2]])});
+            AddPolygon(source, std::array{cornerOf(indices[i]), cornerOf(indices[i + 1]), cornerOf(indices[i + 2])});
         }
-    } else {
+    } else if (!indices.empty()) {
         Use(source);
-        for (const uint16_t index : indices) _indices.push_back(_corners.size() + index);
-        for (const Vertex& vertex : vertices) _corners.push_back(cornerOf(vertex));
+        const auto [lowest, highest] = std::ranges::minmax(indices);
+        const auto first = static_cast<uint32_t>(_corners.size());
+        for (const uint16_t index : indices) _indices.push_back(first + (index - lowest));
+        for (int index = lowest; index <= highest; ++index) _corners.push_back(cornerOf(index));
     }
 }
 
 void DrawList::AddQuad(const TexturePtr& texture, Color tint, const Placement& placement, Rect area, Rect uv) {
     const Color32 color = Color32::From(tint);
     if (color.a == 0 || area.width == 0 || area.height == 0 || IsHidden(placement, area)) return;
-    if (!texture) return AddRectangle(SolidSource(), color, placement, area, uv);
 
     const float depth = Placed(placement, area.Center().x, area.Center().y).z;
     const float reach = (std::abs(placement[0].z * area.width) + std::abs(placement[1].z * area.height)) / 2;
-    if (!HasEvenDepth(depth - reach, depth + reach)) return AddRectangle({&texture, true}, color, placement, area, uv);
+    if (!HasEvenDepth(depth - reach, depth + reach)) {
+        return AddRectangle(texture ? Source::Own(texture, true) : SolidSource(), color, placement, area, uv);
+    }
 
     const Vec2 pixels = ScaleNear(placement, area.Center()) * glm::abs(area.Size());
     if (!(pixels.x > 0 && pixels.y > 0)) return;
-    const bool staysInside = IsInsideTexture(uv.Min()) && IsInsideTexture(uv.Max());
-    AddRectangle(SourceFor(texture, glm::abs(uv.Size()) / pixels, staysInside), color, placement, area, uv);
+    const bool isLarge = pixels.x * pixels.y > kLargeShare * Screen::Width() * Screen::Height();
+    const bool mayShare = !isLarge && IsInsideTexture(uv.Min()) && IsInsideTexture(uv.Max());
+    const Source source = texture   ? SourceFor(texture, glm::abs(uv.Size()) / pixels, mayShare)
+                          : isLarge ? Source{.reads = Reads::Nothing}
+                                    : SolidSource();
+    if (IsTurned(placement)) return AddFeathered(source, color, placement, area, uv, pixels);
+    AddRectangle(source, color, placement, area, uv);
 }
 
 DrawList::Source DrawList::SolidSource() {
@@ -141,20 +168,20 @@ DrawList::Source DrawList::SolidSource() {
     return source;
 }
 
-DrawList::Source DrawList::SourceFor(const TexturePtr& texture, Vec2 uvPerPixel, bool staysInside) {
+DrawList::Source DrawList::SourceFor(const TexturePtr& texture, Vec2 uvPerPixel, bool mayShare) {
     if (texture->Pixels().Pixels().empty()) return SolidSource();
 
     const Vec2 density = uvPerPixel * SizeOf(*texture);
     const glm::ivec2 size{Reduced(texture->Width(), density.x), Reduced(texture->Height(), density.y)};
-    const auto slot = staysInside ? Atlas::Shared().Find(texture, size) : std::nullopt;
-    if (!slot) return {&texture, std::max(density.x, density.y) > kMostTexelsPerPixel};
+    const auto slot = mayShare ? Atlas::Shared().Find(texture, size) : std::nullopt;
+    if (!slot) return Source::Own(texture, std::max(density.x, density.y) > kMostTexelsPerPixel);
 
     if (_atlasPictures.empty() || _atlasPictures.back() != texture) _atlasPictures.push_back(texture);
     return Source::InAtlas(*slot);
 }
 
 void DrawList::Use(const Source& source) {
-    const Material material{source.texture ? source.texture->get() : nullptr, source.minified,
+    const Material material{source.reads, source.texture ? source.texture->get() : nullptr, source.minified,
                             _clip.circleRadius > 0 ? Vec3(_clip.circleCenter, _clip.circleRadius) : Vec3{}};
     if (!_batches.empty() && _batches.back().material == material) return;
     _batches.push_back({material, source.texture ? *source.texture : nullptr, static_cast<uint32_t>(_indices.size())});
@@ -168,6 +195,32 @@ void DrawList::AddRectangle(const Source& source, Color32 color, const Placement
                               {Placed(placement, high.x, high.y), source.At(uvHigh.x, uvHigh.y), color},
                               {Placed(placement, area.x, high.y), source.At(uv.x, uvHigh.y), color}};
     AddPolygon(source, corners);
+}
+
+void DrawList::AddFeathered(const Source& source, Color32 color, const Placement& placement, Rect area, Rect uv,
+                            Vec2 pixels) {
+    // Something thinner than a pixel is drawn a pixel wide, and fainter.
+    color.a = RoundToInt(color.a * std::min(pixels.x, 1.f) * std::min(pixels.y, 1.f));
+    const Vec2 inset = 0.5f / glm::max(pixels, 1.f);
+    const Vec2 outset = 1.f / pixels - inset;
+
+    const auto cornerAt = [&](Vec2 place, Vec2 texel, uint8_t alpha) {
+        const Vec2 point = area.Min() + place * area.Size();
+        texel = uv.Min() + texel * uv.Size();
+        return Corner{
+            Placed(placement, point.x, point.y), source.At(texel.x, texel.y), {color.r, color.g, color.b, alpha}};
+    };
+    constexpr Vec2 kSquare[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    std::array<Corner, 4> inner;
+    std::array<Corner, 4> outer;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 inwards = 1.f - 2.f * kSquare[i];
+        inner[i] = cornerAt(kSquare[i] + inwards * inset, kSquare[i] + inwards * inset, color.a);
+        outer[i] = cornerAt(kSquare[i] - inwards * outset, kSquare[i], 0);
+    }
+    AddPolygon(source, inner);
+    for (int i = 0; i < 4; ++i)
+        AddPolygon(source, std::array{outer[i], outer[(i + 1) % 4], inner[(i + 1) % 4], inner[i]});
 }
 
 void DrawList::AddFan(const Source& source, std::span<const Corner> corners) {

@@ -16,6 +16,9 @@ namespace Devaze::Platform {
 /// For a widget w is 1; for a plane in a 3D scene it is the depth.
 using Placement = glm::mat3;
 
+/// What a draw call takes its colours from, besides its vertices.
+enum class Reads { Atlas, OwnTexture, Nothing };
+
 /// What one frame draws, in order, batched into as few GL calls as it can. It needs no GL, so tests can count the
 /// work. Once it has grown to a frame's size, filling it again allocates nothing.
 class DrawList {
@@ -64,7 +67,8 @@ private:
 
     /// What one draw call has in common.
     struct Material {
-        const Texture* texture = nullptr;  ///< null: the atlas
+        Reads reads = Reads::Atlas;
+        const Texture* texture = nullptr;
         bool minified = false;
         Vec3 circle{};  ///< centre and radius
 
@@ -81,11 +85,15 @@ private:
     struct Source;
 
     Source SolidSource();
-    /// Only what `staysInside` the texture can come from the atlas.
-    Source SourceFor(const TexturePtr& texture, Vec2 uvPerPixel, bool staysInside);
+    /// From the atlas when it `mayShare` it and fits there.
+    Source SourceFor(const TexturePtr& texture, Vec2 uvPerPixel, bool mayShare);
     void Use(const Source& source);
 
+    void AddMesh(const Source& source, Color32 color, std::span<const Vertex> vertices,
+                 std::span<const uint16_t> indices, bool needsClipping);
     void AddRectangle(const Source& source, Color32 color, const Placement& placement, Rect area, Rect uv);
+    /// With edges that fade over one pixel, which keeps them from looking jagged. `pixels` is its size on the screen.
+    void AddFeathered(const Source& source, Color32 color, const Placement& placement, Rect area, Rect uv, Vec2 pixels);
     /// Adds what the clip leaves of a convex polygon.
     void AddPolygon(const Source& source, std::span<const Corner> corners);
     void AddFan(const Source& source, std::span<const Corner> corners);

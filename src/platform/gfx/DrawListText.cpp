@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kSmallestEm = 2;  // pixels, as are the next ones
 constexpr float kLargestEm = 512;
-/// Up to here glyphs are hinted, and set at fractions of a pixel to keep their spacing even.
+/// Up to here glyphs are set at fractions of a pixel to keep their spacing even.
 constexpr float kSmallEm = 32;
 
 bool IsUpright(const Placement& placement) {
@@ -83,8 +83,7 @@ void DrawList::AddSharpGlyph(const TextLayout::Glyph& glyph, Color32 ink, Vec2 p
     const float x = Snapped(pen.x, small ? 4 : 1);
     if (!std::isfinite(x)) return;
 
-    const Atlas::Glyph* image =
-        Atlas::Shared().Find(*glyph.face, {glyph.index, Snapped(em, small ? 4 : 2), Frac(x), small});
+    const Atlas::Glyph* image = Atlas::Shared().Find(*glyph.face, {glyph.index, Snapped(em, small ? 4 : 2), Frac(x)});
     if (!image) return;
     const GlyphBox& box = image->box;
     const Vec2 low{std::floor(x) + box.left, Snapped(pen.y) + box.bottom};

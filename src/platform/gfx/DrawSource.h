@@ -11,10 +11,12 @@ struct DrawList::Source {
         return {.origin = {slot.x * kTexel, slot.y * kTexel, slot.page},
                 .span = {slot.width * kTexel, slot.height * kTexel}};
     }
+    static Source Own(const TexturePtr& texture, bool minified) { return {Reads::OwnTexture, &texture, minified}; }
 
     Vec3 At(float u, float v) const { return {origin.x + u * span.x, origin.y + v * span.y, origin.z}; }
 
-    const TexturePtr* texture = nullptr;  ///< null: the atlas
+    Reads reads = Reads::Atlas;
+    const TexturePtr* texture = nullptr;
     bool minified = false;
     Vec3 origin{};
     Vec2 span{1, 1};

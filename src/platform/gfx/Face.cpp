@@ -127,11 +127,10 @@ GlyphBox Face::Measure(const GlyphImage& glyph) const {
     const float bottom = top + ink.height * scale;
     const float left = ink.x_bearing * scale + glyph.shift;
     const float right = left + ink.width * scale + _extraWeight * glyph.size;
-    const int margin = glyph.hinted ? 2 : 1;  // hinting moves strokes up and down
 
-    GlyphBox box{FloorToInt(left + bottom * _slant) - 1, FloorToInt(bottom) - margin};
+    GlyphBox box{FloorToInt(left + bottom * _slant) - 1, FloorToInt(bottom) - 1};
     box.width = CeilToInt(right + top * _slant) + 1 - box.left;
-    box.height = CeilToInt(top) + margin - box.bottom;
+    box.height = CeilToInt(top) + 1 - box.bottom;
     return box;
 }
 
@@ -142,8 +141,7 @@ std::vector<uint8_t> Face::Rasterise(const GlyphImage& glyph, GlyphBox box) cons
         FT_Set_Char_Size(outlines, 0, size, 0, 0);
         _file->currentSize = size;
     }
-    const FT_Int32 hinting = glyph.hinted ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
-    if (FT_Load_Glyph(outlines, glyph.index, FT_LOAD_NO_BITMAP | hinting) != 0) return coverage;
+    if (FT_Load_Glyph(outlines, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return coverage;
 
     FT_Outline* outline = &outlines->glyph->outline;
     if (_extraWeight > 0) FT_Outline_EmboldenXY(outline, RoundToInt(_extraWeight * glyph.size * kSubpixels), 0);

@@ -18,12 +18,11 @@ struct ShapedGlyph {
     Vec2 offset{};
 };
 
-/// One glyph as pixels.
+/// One glyph as pixels. It is not hinted: at small sizes hinting flattens tildes and joins an i to its dot.
 struct GlyphImage {
     uint16_t index = 0;
-    float size = 0;       ///< the em, in pixels
-    float shift = 0;      ///< to the right, by a fraction of a pixel
-    bool hinted = false;  ///< with its horizontal strokes moved onto the pixel grid
+    float size = 0;   ///< the em, in pixels
+    float shift = 0;  ///< to the right, by a fraction of a pixel
 };
 
 /// Whole pixels from a glyph's origin, y up.

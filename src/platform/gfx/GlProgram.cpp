@@ -23,26 +23,24 @@ void main() {
 })";
 
 constexpr const char* kFragmentShader = R"(
-#if READS_ATLAS
-uniform highp sampler2DArray picture;
-#else
+uniform highp sampler2DArray atlas;
 uniform highp sampler2D picture;
-#endif
 uniform vec3 circle;
 in vec3 texel;
 in vec4 tint;
 out vec4 pixel;
 
 void main() {
-#if READS_ATLAS
-    pixel = texture(picture, texel) * tint;
-#else
-    pixel = texture(picture, texel.xy) * tint;
-#endif
+    pixel = COLOR;
 #if CLIPS_TO_CIRCLE
     pixel *= clamp(circle.z + 0.5 - distance(gl_FragCoord.xy, circle.xy), 0.0, 1.0);
 #endif
 })";
+
+const char* ColorFormula(Reads reads) {
+    if (reads == Reads::Atlas) return "texture(atlas, texel) * tint";
+    return reads == Reads::OwnTexture ? "texture(picture, texel.xy) * tint" : "tint";
+}
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
@@ -55,10 +53,10 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-GlProgram::GlProgram(bool readsAtlas, bool clipsToCircle) : _name(glCreateProgram()) {
+GlProgram::GlProgram(Reads reads, bool clipsToCircle) : _name(glCreateProgram()) {
     const std::string preamble =
-        fmt::format("#version 300 es\nprecision highp float;\n#define READS_ATLAS {:d}\n#define CLIPS_TO_CIRCLE {:d}\n",
-                    readsAtlas, clipsToCircle);
+        fmt::format("#version 300 es\nprecision highp float;\n#define COLOR {}\n#define CLIPS_TO_CIRCLE {:d}\n",
+                    ColorFormula(reads), clipsToCircle);
     Attach(_name, GL_VERTEX_SHADER, preamble + kVertexShader);
     Attach(_name, GL_FRAGMENT_SHADER, preamble + kFragmentShader);
     glLinkProgram(_name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Math.h"
+#include "platform/gfx/DrawList.h"
 
 namespace Devaze::Platform {
 
@@ -9,7 +9,7 @@ namespace Devaze::Platform {
 class GlProgram {
 public:
     /// Throws an `Error` when GL refuses it.
-    GlProgram(bool readsAtlas, bool clipsToCircle);
+    GlProgram(Reads reads, bool clipsToCircle);
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include <GLES3/gl3.h>
+// The extensions build on the declarations above.
+#include <GLES2/gl2ext.h>
 
 #include "platform/core/Error.h"
 #include "platform/core/ScopeExit.h"
@@ -33,14 +35,24 @@ GLuint NewTexture(GLenum target, Wrap wrap) {
     return name;
 }
 
+/// Mesa's software rasteriser has a faster path for textures that hold blue first, as a window does.
+GLenum QuickestFormat() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") ? GL_BGRA_EXT : GL_RGBA;
+}
+
 GLuint Upload(const Texture& texture) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    const Bitmap pixels =
+    Bitmap pixels =
         PremultipliedAt(texture.Pixels(), std::min(texture.Width(), largest), std::min(texture.Height(), largest));
+    const GLenum format = QuickestFormat();
+    if (format == GL_BGRA_EXT) {
+        for (Color32& pixel : pixels.Pixels()) std::swap(pixel.r, pixel.b);
+    }
     const GLuint name = NewTexture(GL_TEXTURE_2D, texture.WrapMode());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), pixels.Width(), pixels.Height(), 0, format,
+                 GL_UNSIGNED_BYTE, pixels.Pixels().data());
     return name;
 }
 
@@ -149,12 +161,12 @@ void Renderer::Bind(const TexturePtr& texture, bool minified) {
 }
 
 void Renderer::Use(const DrawList::Batch& batch) {
-    const bool readsAtlas = !batch.texture;
-    const bool clipsToCircle = batch.material.circle.z > 0;
-    auto& program = _programs[readsAtlas + 2 * clipsToCircle];
-    if (!program) program = std::make_unique<GlProgram>(readsAtlas, clipsToCircle);
-    program->Use({Screen::Width(), Screen::Height()}, batch.material.circle);
-    if (!readsAtlas) Bind(batch.texture, batch.material.minified);
+    const DrawList::Material& material = batch.material;
+    const bool clipsToCircle = material.circle.z > 0;
+    auto& program = _programs[2 * static_cast<int>(material.reads) + clipsToCircle];
+    if (!program) program = std::make_unique<GlProgram>(material.reads, clipsToCircle);
+    program->Use({Screen::Width(), Screen::Height()}, material.circle);
+    if (batch.texture) Bind(batch.texture, material.minified);
 }
 
 }  // namespace Devaze::Platform

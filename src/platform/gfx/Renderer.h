@@ -38,7 +38,7 @@ private:
     void Bind(const TexturePtr& texture, bool minified);
     void Use(const DrawList::Batch& batch);
 
-    std::array<std::unique_ptr<GlProgram>, 4> _programs;  // each compiled when first needed
+    std::array<std::unique_ptr<GlProgram>, 6> _programs;  // each compiled when first needed
     std::unordered_map<const Texture*, Uploaded> _textures;
     std::array<unsigned, 2> _buffers{};
     unsigned _atlas = 0;
