@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "net/ClientCalls.h"
+#include "net/Payload.h"
 #include "platform/core/Text.h"
 
 namespace Devaze::Net {
@@ -106,7 +107,9 @@ Task<> PokerClient::WatchMatchAsync(std::string matchId, std::string privateCode
 Task<> PokerClient::WatchFriendAsync(std::string userId) {
     const auto self = shared_from_this();
     const HeldMatch::Join join(_poker);
-    const FriendWatchDto reply = co_await FriendWatchInfoAsync(userId);
+    const auto found =
+        co_await CallAsync<std::optional<FriendWatchDto>>("friend_watch", Payload("userId", Stripped(userId)));
+    const FriendWatchDto reply = found.value_or(FriendWatchDto());
     if (!reply.ok || reply.matchId.empty()) throw Error(Text::Or(reply.error, "Não dá para assistir agora"));
     join.StopIfOvertaken();
     co_await WatchMatchAsync(reply.matchId, reply.code);

@@ -1,0 +1,107 @@
+#include "net/ClientFixture.h"
+#include "net/records/Op.h"
+
+namespace Devaze::Net {
+namespace {
+
+class DeliveryTest : public GuestFixture {
+protected:
+    void HearStates() {
+        client->StateReceived.Add([this](const TableViewDto& view) { events.push_back("poker " + view.tableId); });
+        client->BlackjackStateReceived.Add([this](const BjTableDto& view) { events.push_back("bj " + view.tableId); });
+        client->TrucoStateReceived.Add([this](const TrucoViewDto& view) { events.push_back("truco " + view.tableId); });
+        client->CoringaStateReceived.Add([this](const auto& view) { events.push_back("coringa " + view.tableId); });
+    }
+
+    void PushState(int64_t op, const std::string& table) { controls.Push(me, op, R"({"tableId":")" + table + "\"}"); }
+};
+
+TEST_F(DeliveryTest, AFrameDeliversTheNewestStateOfEachGameOnce) {
+    HearStates();
+    for (const char* table : {"old", "new"}) {
+        for (const int64_t op : {Op::CoringaState, Op::TrucoState, Op::BjState, Op::State}) PushState(op, table);
+    }
+    RunFor(1);
+    EXPECT_THAT(events, ElementsAre("poker new", "bj new", "truco new", "coringa new"));
+}
+
+TEST_F(DeliveryTest, StatesThatAreUnheardUnreadableOrForgottenAreDropped) {
+    PushState(Op::State, "unheard");
+    RunFor(1);
+    HearStates();
+    RunFor(1);
+
+    controls.Push(me, Op::State, R"({"pot":"much"})");
+    PushState(99, "unknown");
+    PushState(Op::TrucoState, "forgotten");
+    PushState(Op::BjState, "good");
+    Scheduler::RunDue();
+    client->ForgetTrucoMatch();
+    RunFor(1);
+    EXPECT_THAT(events, ElementsAre("bj good"));
+}
+
+TEST_F(DeliveryTest, OtherMessagesAndNoticesNeedNoPump) {
+    client->ErrorReceived.Add([this](const std::string& message) { events.push_back(message); });
+    client->ReactionReceived.Add([this](const ReactionDto& reaction) { events.push_back(reaction.id); });
+    client->ChatReceived.Add([this](const ChatMsgDto& chat) { events.push_back(chat.text); });
+    client->ChatErrorReceived.Add([this](const ChatErrorDto& refusal) { events.push_back(refusal.reason); });
+    client->Notified.Add([this](int code, const std::string& subject, const NoticeDto& notice) {
+        events.push_back(std::to_string(code) + subject + ":" + std::to_string(notice.chips));
+    });
+
+    for (const int64_t op : {Op::Error, Op::ReactionBcast, Op::ChatBcast, Op::ChatError}) {
+        for (const char* json : {"{", "null", R"({"message":"não","id":"gg","text":"oi","reason":"rate"})"}) {
+            controls.Push(me, op, json);
+        }
+    }
+    controls.PushNotice(me, 100, R"({"chips":500})", "compra");
+    controls.PushNotice(me, 101, "");
+    controls.PushNotice(me, 102, R"({"chips":5,"season":7})");
+    Scheduler::RunDue();
+    EXPECT_THAT(events, ElementsAre("não", "gg", "oi", "rate", "100compra:500", "101:0", "102:0"));
+}
+
+TEST_F(DeliveryTest, AHandlerMayDropTheClient) {
+    client->StateReceived.Add([this](const TableViewDto&) { client.reset(); });
+    PushState(Op::State, "a");
+    PushState(Op::BjState, "b");
+    RunFor(1);
+    EXPECT_FALSE(client);
+}
+
+TEST_F(DeliveryTest, ADroppedClientFinishesItsRequestsAndIsThenFreed) {
+    const auto& table = controls.Script("quick_join");
+    controls.Replace("get_rewards", R"({"chips":7})");
+    const std::weak_ptr<PokerClient> dropped = client;
+    const auto rewards = client->GetRewardsAsync();
+    const auto join = client->JoinTableAsync("micro");
+    const auto link = client->LinkEmailAsync("ana@example.com", "segredo123");
+    client.reset();
+
+    EXPECT_EQ(Await(rewards).chips, 7);
+    Await(join);
+    EXPECT_EQ(Await(link), std::nullopt);
+    RunFor(1);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_FALSE(table.IsConnected(me));
+}
+
+TEST_F(DeliveryTest, EndingEveryTaskFreesAClientInMidJoin) {
+    controls.Script("bj_join");
+    controls.Hold("join");
+    const std::weak_ptr<PokerClient> dropped = client;
+    client->JoinBlackjackAsync("bj");
+    RunFor(1);
+    client->LeaveBlackjackAsync();
+    client->JoinBlackjackAsync("bj");
+    client.reset();
+
+    Tasks::EndAll();
+    controls.Restore("join");
+    RunFor(1);
+    EXPECT_TRUE(dropped.expired());
+}
+
+}  // namespace
+}  // namespace Devaze::Net
