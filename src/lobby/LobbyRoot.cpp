@@ -9,6 +9,9 @@
 namespace Devaze::Game {
 
 // Empty slot.
+class HeaderBar {};
+class TabBar {};
+struct HomePage {};
 LobbyRoot::LobbyRoot() = default;
 LobbyRoot::~LobbyRoot() = default;
 void LobbyRoot::GoTo(MenuTab tab) {

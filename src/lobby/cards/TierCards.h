@@ -1,0 +1,20 @@
+#pragma once
+
+#include "lobby/LobbyRoot.h"
+
+namespace Devaze::Game {
+
+// Empty slot.
+/// The cards of the open category: its tables or tournaments, side by side on the content of the card row.
+class TierCards {
+public:
+    TierCards(LobbyRoot& /*app*/, Node& /*content*/) {}
+
+    /// Lays out and fills the first `count` cards from the lobby's state, and sizes the content to them.
+    /// `recommended` is a card's index, or -1.
+    void Fill(int /*count*/, int /*recommended*/) {}
+    /// Sets the alpha of the recommended card's glow.
+    void Pulse(float /*alpha*/) {}
+};
+
+}  // namespace Devaze::Game
