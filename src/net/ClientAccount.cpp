@@ -36,7 +36,7 @@ std::string PokerClient::AccountInfo::Label() const {
 }
 
 std::string PokerClient::FriendlyAuthError(const ApiError& error) {
-    const std::string message = error.what();
+    const std::string_view message = error.what();
     switch (error.StatusCode()) {
         case 400: return "Confira o e-mail e a senha (a senha precisa de pelo menos 8 caracteres).";
         case 401: return "E-mail ou senha incorretos.";
@@ -45,7 +45,7 @@ std::string PokerClient::FriendlyAuthError(const ApiError& error) {
             return Text::ContainsIgnoreCase(message, "Device") ? "Este aparelho já está ligado a outra conta."
                                                                : "Esse login já está em uso em outra conta.";
         case 429:
-            if (!message.empty() && Text::Length(message) <= kLongestServerSentence) return message;
+            if (!message.empty() && Text::Length(message) <= kLongestServerSentence) return error.what();
             return "Muitas tentativas. Aguarde alguns minutos.";
         default: return kTryLater;
     }
@@ -53,6 +53,7 @@ std::string PokerClient::FriendlyAuthError(const ApiError& error) {
 
 Task<Problem> PokerClient::GuardAsync(Task<> operation) {
     const auto self = shared_from_this();
+    Task<> ending;  // a catch block cannot wait
     try {
         co_await operation;
         co_return std::nullopt;
@@ -61,7 +62,7 @@ Task<Problem> PokerClient::GuardAsync(Task<> operation) {
     } catch (const EmailTakenException&) {
         co_return "Esse e-mail já tem conta. Volte e toque em \"Entrar com e-mail\".";
     } catch (const SessionEndedException&) {
-        // Handled below, since a catch block cannot wait.
+        ending = SessionEndedAsync();
     } catch (const CancelledError&) {
         co_return "Login cancelado.";
     } catch (const ApiError& error) {
@@ -70,7 +71,7 @@ Task<Problem> PokerClient::GuardAsync(Task<> operation) {
         Log::Warning(std::string("Falha na operação de conta: ") + error.what());
         co_return kCheckConnection;
     }
-    co_await SessionEndedAsync();
+    co_await ending;
     co_return "A sessão desta conta terminou (a senha foi trocada). Entre de novo.";
 }
 

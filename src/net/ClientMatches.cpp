@@ -25,60 +25,61 @@ struct PokerClient::Matchmaking {
 };
 
 Task<> PokerClient::JoinTableAsync(std::string tier) {
-    return FindAndJoinAsync(_poker, {"quick_join", Json::Write(JoinRequestDto{tier}), "Procurando mesa...", kSeated});
+    return FindAndJoinAsync(&_poker, {"quick_join", Json::Write(JoinRequestDto{tier}), "Procurando mesa...", kSeated});
 }
 
 Task<> PokerClient::JoinCampoAsync(std::string campo) {
-    return FindAndJoinAsync(_poker, {"quick_join", Json::Write(JoinCampoDto{campo}), "Procurando mesa...", kSeated});
+    return FindAndJoinAsync(&_poker, {"quick_join", Json::Write(JoinCampoDto{campo}), "Procurando mesa...", kSeated});
 }
 
 Task<> PokerClient::JoinTournamentAsync(std::string tournament, bool useTicket) {
     Matchmaking search{"quick_join", Json::Write(JoinTournamentDto{tournament}), "Procurando torneio...", "No torneio"};
     if (useTicket) search.metadata["ticket"] = "1";
-    return FindAndJoinAsync(_poker, std::move(search));
+    return FindAndJoinAsync(&_poker, std::move(search));
 }
 
 Task<> PokerClient::JoinChallengeAsync(std::string rpcId, std::optional<std::string> payload) {
-    return FindAndJoinAsync(_poker, {std::move(rpcId), std::move(payload), "Abrindo a partida...", "Na partida"});
+    return FindAndJoinAsync(&_poker, {std::move(rpcId), std::move(payload), "Abrindo a partida...", "Na partida"});
 }
 
 Task<> PokerClient::JoinOmahaAsync(std::string tier) {
     const std::string payload = Json::Write(OmahaJoinRequestDto{tier});
-    return FindAndJoinAsync(_poker, {"omaha_join", payload, "Procurando mesa de Omaha...", kSeated});
+    return FindAndJoinAsync(&_poker, {"omaha_join", payload, "Procurando mesa de Omaha...", kSeated});
 }
 
 Task<> PokerClient::JoinBlackjackAsync(std::string tier) {
     const std::string payload = Json::Write(JoinRequestDto{tier});
-    return FindAndJoinAsync(_blackjack, {"bj_join", payload, "Procurando mesa de blackjack...", kSeatedAtBlackjack});
+    return FindAndJoinAsync(&_blackjack, {"bj_join", payload, "Procurando mesa de blackjack...", kSeatedAtBlackjack});
 }
 
 Task<> PokerClient::JoinBlackjackTournamentAsync(std::string tournament) {
     const std::string payload = Json::Write(JoinTournamentDto{tournament});
-    return FindAndJoinAsync(_blackjack,
+    return FindAndJoinAsync(&_blackjack,
                             {"bjt_join", payload, "Procurando torneio de blackjack...", "No torneio de blackjack"});
 }
 
 Task<> PokerClient::JoinTrucoAsync(std::string variant, int players, int stake, bool catchSignals) {
     const std::string payload = Json::Write(TrucoJoinRequestDto{variant, players, stake, catchSignals ? 1 : 0});
-    return FindAndJoinAsync(_truco, {"truco_join", payload, "Procurando mesa de truco...", "Na mesa de truco"});
+    return FindAndJoinAsync(&_truco, {"truco_join", payload, "Procurando mesa de truco...", "Na mesa de truco"});
 }
 
 Task<> PokerClient::JoinCoringaAsync(int players, int stake) {
     const std::string payload = Json::Write(CoringaJoinRequestDto{players, stake});
-    return FindAndJoinAsync(_coringa, {"coringa_join", payload, "Procurando mesa de coringa...", "Na mesa de coringa"});
+    return FindAndJoinAsync(&_coringa,
+                            {"coringa_join", payload, "Procurando mesa de coringa...", "Na mesa de coringa"});
 }
 
-Task<> PokerClient::FindAndJoinAsync(HeldMatch& match, Matchmaking search) {
+Task<> PokerClient::FindAndJoinAsync(HeldMatch* match, Matchmaking search) {
     const auto self = shared_from_this();
-    const HeldMatch::Join join(match);
-    co_await PrepareAsync(join, search.searching);
+    const HeldMatch::Join join(*match);
+    co_await PrepareAsync(&join, search.searching);
     // Omaha's reply has a name of its own, and the same fields.
     const auto found = co_await CallAsync<QuickJoinDto>(search.rpcId, search.payload);
     join.StopIfOvertaken();
 
-    const bool isPoker = &match == &_poker;
+    const bool isPoker = match == &_poker;
     if (isPoker) PrivateCode.clear();
-    co_await EnterAsync(join, found.matchId, search.metadata);
+    co_await EnterAsync(&join, found.matchId, search.metadata);
     if (isPoker) ClearWatch();
     Status(search.joined);
 }
@@ -86,9 +87,9 @@ Task<> PokerClient::FindAndJoinAsync(HeldMatch& match, Matchmaking search) {
 Task<> PokerClient::JoinMatchByIdAsync(std::string matchId, std::string privateCode) {
     const auto self = shared_from_this();
     const HeldMatch::Join join(_poker);
-    co_await PrepareAsync(join, "Entrando na mesa...");
+    co_await PrepareAsync(&join, "Entrando na mesa...");
     PrivateCode = privateCode;
-    co_await EnterAsync(join, matchId, PokerMetadata(privateCode, false));
+    co_await EnterAsync(&join, matchId, PokerMetadata(privateCode, false));
     ClearWatch();
     Status(kSeated);
 }
@@ -96,8 +97,8 @@ Task<> PokerClient::JoinMatchByIdAsync(std::string matchId, std::string privateC
 Task<> PokerClient::WatchMatchAsync(std::string matchId, std::string privateCode) {
     const auto self = shared_from_this();
     const HeldMatch::Join join(_poker);
-    co_await PrepareAsync(join, "Entrando como espectador...");
-    co_await EnterAsync(join, matchId, PokerMetadata(privateCode, true));
+    co_await PrepareAsync(&join, "Entrando como espectador...");
+    co_await EnterAsync(&join, matchId, PokerMetadata(privateCode, true));
     PrivateCode.clear();
     _watchMatchId = _poker.id;
     _watchCode = privateCode;
@@ -132,47 +133,47 @@ Task<> PokerClient::SitFromSpectatorAsync() {
 }
 
 Task<> PokerClient::RejoinBlackjackAsync() {
-    return RejoinHeldAsync(_blackjack, "Sem mesa de blackjack", "Voltando à mesa de blackjack...", kSeatedAtBlackjack);
+    return RejoinHeldAsync(&_blackjack, "Sem mesa de blackjack", "Voltando à mesa de blackjack...", kSeatedAtBlackjack);
 }
 
 Task<> PokerClient::RejoinTrucoAsync() {
-    return RejoinHeldAsync(_truco, "Sem partida de truco");
+    return RejoinHeldAsync(&_truco, "Sem partida de truco");
 }
 
 Task<> PokerClient::RejoinCoringaAsync() {
-    return RejoinHeldAsync(_coringa, "Sem partida de coringa");
+    return RejoinHeldAsync(&_coringa, "Sem partida de coringa");
 }
 
-Task<> PokerClient::RejoinHeldAsync(HeldMatch& match, std::string missing, std::string joining, std::string joined) {
-    if (!match.IsHeld()) throw Error(missing);
+Task<> PokerClient::RejoinHeldAsync(HeldMatch* match, std::string missing, std::string joining, std::string joined) {
+    if (!match->IsHeld()) throw Error(missing);
     const auto self = shared_from_this();
-    const HeldMatch::Join join(match);
-    const std::string matchId = match.id;
-    co_await PrepareAsync(join, joining);
-    co_await EnterAsync(join, matchId);
+    const HeldMatch::Join join(*match);
+    const std::string matchId = match->id;
+    co_await PrepareAsync(&join, joining);
+    co_await EnterAsync(&join, matchId);
     if (!joined.empty()) Status(joined);
 }
 
-Task<> PokerClient::PrepareAsync(const HeldMatch::Join& join, std::string status) {
-    co_await join.TurnAsync();
-    join.StopIfOvertaken();
+Task<> PokerClient::PrepareAsync(const HeldMatch::Join* join, std::string status) {
+    co_await join->TurnAsync();
+    join->StopIfOvertaken();
     co_await EnsureSocketAsync();
-    join.StopIfOvertaken();
+    join->StopIfOvertaken();
     if (!status.empty()) Status(status);
 }
 
-Task<> PokerClient::EnterAsync(const HeldMatch::Join& join, std::string matchId, Metadata metadata) {
+Task<> PokerClient::EnterAsync(const HeldMatch::Join* join, std::string matchId, Metadata metadata) {
     const auto socket = _socket;
     if (!socket) throw Error("Sem conexão com o servidor");
     const std::string joined = co_await socket->JoinMatchAsync(std::move(matchId), std::move(metadata));
 
-    HeldMatch& match = join.Match();
-    if (join.IsOvertaken() && match.id != joined) {
+    HeldMatch* match = &join->Match();
+    if (join->IsOvertaken() && match->id != joined) {
         co_await socket->LeaveMatchAsync(joined).Settled();
-        if (!match.IsHeld()) match.pending.reset();
+        if (!match->IsHeld()) match->pending.reset();
     }
-    join.StopIfOvertaken();
-    match.id = joined;
+    join->StopIfOvertaken();
+    match->id = joined;
 }
 
 PokerClient::Metadata PokerClient::PokerMetadata(const std::string& privateCode, bool spectate) {
@@ -189,26 +190,26 @@ void PokerClient::ClearWatch() {
 
 Task<> PokerClient::LeaveTableAsync() {
     PrivateCode.clear();
-    return LeaveHeldAsync(_poker);
+    return LeaveHeldAsync(&_poker);
 }
 
 Task<> PokerClient::LeaveBlackjackAsync() {
-    return LeaveHeldAsync(_blackjack);
+    return LeaveHeldAsync(&_blackjack);
 }
 
 Task<> PokerClient::LeaveTrucoAsync() {
-    return LeaveHeldAsync(_truco);
+    return LeaveHeldAsync(&_truco);
 }
 
 Task<> PokerClient::LeaveCoringaAsync() {
-    return LeaveHeldAsync(_coringa);
+    return LeaveHeldAsync(&_coringa);
 }
 
-Task<> PokerClient::LeaveHeldAsync(HeldMatch& match) {
-    match.NoteLeave();
-    match.pending.reset();
+Task<> PokerClient::LeaveHeldAsync(HeldMatch* match) {
+    match->NoteLeave();
+    match->pending.reset();
     const auto socket = _socket;
-    if (socket && match.IsHeld()) co_await socket->LeaveMatchAsync(std::exchange(match.id, {})).Settled();
+    if (socket && match->IsHeld()) co_await socket->LeaveMatchAsync(std::exchange(match->id, {})).Settled();
 }
 
 }  // namespace Devaze::Net

@@ -140,7 +140,7 @@ Task<> PokerClient::RejoinAsync() {
         if (match == &_poker) metadata = PokerMetadata(IsSpectating() ? _watchCode : PrivateCode, IsSpectating());
 
         const HeldMatch::Join join(*match);
-        const std::exception_ptr failure = co_await EnterAsync(join, match->id, std::move(metadata)).Settled();
+        const std::exception_ptr failure = co_await EnterAsync(&join, match->id, std::move(metadata)).Settled();
         if (failure && !join.IsOvertaken()) std::rethrow_exception(failure);
     }
 }

@@ -356,20 +356,20 @@ private:
     Task<Platform::AccountDetails> ReadAccountAsync();
 
     // ClientMatches.cpp
-    Task<> FindAndJoinAsync(HeldMatch& match, Matchmaking search);
-    Task<> PrepareAsync(const HeldMatch::Join& join, std::string status);
-    Task<> RejoinHeldAsync(HeldMatch& match, std::string missing, std::string joining = {}, std::string joined = {});
+    Task<> FindAndJoinAsync(HeldMatch* match, Matchmaking search);
+    Task<> PrepareAsync(const HeldMatch::Join* join, std::string status);
+    Task<> RejoinHeldAsync(HeldMatch* match, std::string missing, std::string joining = {}, std::string joined = {});
     /// Joins on the socket and holds the match. `join` must outlive the task.
-    Task<> EnterAsync(const HeldMatch::Join& join, std::string matchId, Metadata metadata = {});
+    Task<> EnterAsync(const HeldMatch::Join* join, std::string matchId, Metadata metadata = {});
     void ClearWatch();
-    Task<> LeaveHeldAsync(HeldMatch& match);
+    Task<> LeaveHeldAsync(HeldMatch* match);
     static Metadata PokerMetadata(const std::string& privateCode, bool spectate);
 
     // ClientSends.cpp
     enum class OnFailure { Report, KeepQuiet };
-    Task<> SendAsync(const HeldMatch& match, int64_t opCode, std::string json, OnFailure onFailure = OnFailure::Report);
+    Task<> SendAsync(const HeldMatch* match, int64_t opCode, std::string json, OnFailure onFailure = OnFailure::Report);
 
-    // ClientCalls.h, ClientProcedures.cpp
+    // ClientCalls.h and ClientProcedures.cpp
     template <class Reply>
     Task<Reply> CallAsync(std::string rpcId, std::optional<std::string> payload = std::nullopt);
     Task<std::string> CallTextAsync(std::string rpcId, std::optional<std::string> payload);
