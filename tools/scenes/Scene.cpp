@@ -28,6 +28,7 @@ std::unique_ptr<UiDriver> Scene::Run(const SceneSetup& setup) const {
     Screen::Set(setup.width, setup.height, setup.covered);
 
     std::unique_ptr<UiDriver> driver = _makeDriver();
+    driver->BeforeFrame = setup.beforeFrame;
     driver->AfterFrame = setup.afterFrame;
     _route(*driver);
     driver->Step();

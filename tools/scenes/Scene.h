@@ -15,7 +15,8 @@ struct SceneSetup {
     int height = 1080;
     /// What notches and system bars take from each side.
     Insets covered;
-    /// Becomes the driver's `AfterFrame` before the route starts.
+    /// These become the driver's hooks before the route starts.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 };
 

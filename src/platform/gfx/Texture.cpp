@@ -4,7 +4,16 @@
 
 namespace Devaze::Platform {
 
+namespace {
+int made = 0;
+}
+
+int Texture::MadeSoFar() {
+    return made;
+}
+
 TexturePtr Texture::Make(Bitmap bitmap, Wrap wrap) {
+    ++made;
     return std::make_shared<Texture>(std::move(bitmap), wrap);
 }
 

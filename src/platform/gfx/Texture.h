@@ -21,6 +21,9 @@ public:
     /// The picture resource of that name (.png or .jpg), read anew on every call; null when missing or broken.
     static TexturePtr Load(std::string_view name, Wrap wrap = Wrap::Clamp);
 
+    /// How many the process has made so far, by which a benchmark tells the frames that painted.
+    static int MadeSoFar();
+
     Texture(Bitmap bitmap, Wrap wrap) : _bitmap(std::move(bitmap)), _wrap(wrap) {}
 
     int Width() const { return _bitmap.Width(); }

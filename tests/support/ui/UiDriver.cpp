@@ -42,6 +42,7 @@ UiDriver::~UiDriver() {
 
 void UiDriver::Step(double seconds) {
     Time.Advance(seconds);
+    if (BeforeFrame) BeforeFrame();
     Frame::Step();
     if (AfterFrame) AfterFrame();
 }

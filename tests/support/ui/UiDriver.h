@@ -143,7 +143,8 @@ public:
     ManualTime Time;
     RecordingDevice Machine;
     RecordingAudio Sounds;
-    /// Called after every frame: where a tool draws or measures.
+    /// Called around every frame: where a tool draws or measures.
+    std::function<void()> BeforeFrame;
     std::function<void()> AfterFrame;
 
 private:
