@@ -24,7 +24,7 @@ Bitmap PaintGlyph(const Atlas::GlyphEntry& glyph) {
 }
 
 Bitmap PaintPicture(const Texture& texture, int width, int height) {
-    const Bitmap inner = PremultipliedAt(texture.Pixels(), width - 2, height - 2);
+    const Bitmap inner = Shrunk(Premultiplied(texture.Pixels()), width - 2, height - 2);
     const bool repeats = texture.WrapMode() == Wrap::Repeat;
     const auto within = [repeats](int at, int size) { return repeats ? (at + size) % size : Clamp(at, 0, size - 1); };
 

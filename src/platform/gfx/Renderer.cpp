@@ -1,5 +1,6 @@
 #include "platform/gfx/Renderer.h"
 
+#include <bit>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
@@ -41,19 +42,24 @@ GLenum QuickestFormat() {
     return renderer.starts_with("llvmpipe") ? GL_BGRA_EXT : GL_RGBA;
 }
 
-GLuint Upload(const Texture& texture) {
+/// Fills the bound texture. The mipmaps are made here because GL's own alias at sizes that do not halve evenly.
+void Upload(const Bitmap& picture, bool withMipmaps) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    Bitmap pixels =
-        PremultipliedAt(texture.Pixels(), std::min(texture.Width(), largest), std::min(texture.Height(), largest));
+    Bitmap pixels = Premultiplied(picture);
     const GLenum format = QuickestFormat();
     if (format == GL_BGRA_EXT) {
         for (Color32& pixel : pixels.Pixels()) std::swap(pixel.r, pixel.b);
     }
-    const GLuint name = NewTexture(GL_TEXTURE_2D, texture.WrapMode());
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), pixels.Width(), pixels.Height(), 0, format,
-                 GL_UNSIGNED_BYTE, pixels.Pixels().data());
-    return name;
+
+    const int width = std::min(picture.Width(), largest);
+    const int height = std::min(picture.Height(), largest);
+    const int levels = withMipmaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
+    for (int level = 0; level < levels; ++level) {
+        pixels = Shrunk(std::move(pixels), std::max(width >> level, 1), std::max(height >> level, 1));
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), pixels.Width(), pixels.Height(), 0, format,
+                     GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    }
 }
 
 template <class Item>
@@ -154,9 +160,13 @@ void Renderer::DeleteDeadTextures() {
 
 void Renderer::Bind(const TexturePtr& texture, bool minified) {
     Uploaded& uploaded = _textures[texture.get()];
-    if (uploaded.name == 0) uploaded = {texture, Upload(*texture)};
+    const bool isNew = uploaded.name == 0;
+    if (isNew) uploaded = {texture, NewTexture(GL_TEXTURE_2D, texture->WrapMode())};
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
-    if (minified && !std::exchange(uploaded.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (isNew || (minified && !uploaded.hasMipmaps)) {
+        Upload(texture->Pixels(), minified);
+        uploaded.hasMipmaps = minified;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 

@@ -5,12 +5,6 @@
 namespace Devaze::Platform {
 namespace {
 
-Color32 Premultiplied(Color32 pixel) {
-    if (pixel.a == 255) return pixel;
-    const auto times = [alpha = pixel.a](int channel) { return static_cast<uint8_t>((channel * alpha + 127) / 255); };
-    return {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
-}
-
 /// Calls `add(source, share)` for the pixels of a row of `from` that pixel `index` of a row of `to` covers.
 template <class Add>
 void ForEachCovered(int index, int from, int to, Add add) {
@@ -24,20 +18,28 @@ void ForEachCovered(int index, int from, int to, Add add) {
 
 }  // namespace
 
-Bitmap PremultipliedAt(const Bitmap& picture, int width, int height) {
-    Bitmap result(width, height);
-    if (width == picture.Width() && height == picture.Height()) {
-        std::ranges::transform(picture.Pixels(), result.Pixels().begin(), Premultiplied);
-        return result;
+Bitmap Premultiplied(Bitmap picture) {
+    for (Color32& pixel : picture.Pixels()) {
+        if (pixel.a == 255) continue;
+        const auto times = [alpha = pixel.a](int channel) {
+            return static_cast<uint8_t>((channel * alpha + 127) / 255);
+        };
+        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
     }
+    return picture;
+}
 
+Bitmap Shrunk(Bitmap picture, int width, int height) {
+    if (width == picture.Width() && height == picture.Height()) return picture;
+
+    Bitmap result(width, height);
     std::vector<Color> row(picture.Width());
     for (int y = 0; y < height; ++y) {
         std::ranges::fill(row, kClear);
-        ForEachCovered(y, picture.Height(), height, [&](int sourceY, float share) {
-            const Color32* pixel = &picture.At(0, sourceY);
+        ForEachCovered(y, picture.Height(), height, [&](int source, float share) {
+            const Color32* pixel = &picture.At(0, source);
             for (Color& sum : row) {
-                sum = sum + Color(pixel->r, pixel->g, pixel->b, 255) * (pixel->a * share * (1.f / (255 * 255)));
+                sum = sum + Color(pixel->r, pixel->g, pixel->b, pixel->a) * (share / 255);
                 ++pixel;
             }
         });

@@ -14,7 +14,7 @@ class Texture;
 /// Textures are shared and never change: whatever shows one keeps it alive. Null means "no picture".
 using TexturePtr = std::shared_ptr<const Texture>;
 
-/// A bitmap that can be drawn. It needs no GL until its first draw, which uploads it with mipmaps.
+/// A bitmap that can be drawn. It needs no GL until its first draw, and is mipmapped when drawn small.
 class Texture {
 public:
     static TexturePtr Make(Bitmap bitmap, Wrap wrap = Wrap::Clamp);

@@ -57,12 +57,14 @@ GlWindow::Video::Video(bool onDisplay) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without a driver Mesa would say so at length, ahead of our own one line.
+    setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
+    setenv("LIBGL_DEBUG", "quiet", /*overwrite=*/0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("Não há tela para abrir a janela");
 }
 
 GlWindow::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
 GlWindow::GlWindow(const std::string& title, int width, int height) : _video(true) {
@@ -101,3 +103,14 @@ Renderer& GlWindow::Use() {
 }
 
 }  // namespace Devaze::Platform
+
+#if __has_feature(address_sanitizer)
+/// libdbus loses a block when SDL asks it for a session bus on a display that has none.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

@@ -16,12 +16,11 @@ public:
     GlWindow(const std::string& title, int width, int height);
     /// One that is never seen and needs no display. Throws likewise.
     GlWindow();
+    ~GlWindow();
 
     SDL_Window* Handle() const { return _window.get(); }
     /// Makes this window's context the current one.
     Renderer& Use();
-
-    ~GlWindow();
 
 private:
     /// Keeps SDL's video running.
