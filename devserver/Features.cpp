@@ -1,5 +1,8 @@
 #include "devserver/account/PasswordReset.h"
 #include "devserver/chat/Chat.h"
+#include "devserver/player/Items.h"
+#include "devserver/player/Profiles.h"
+#include "devserver/player/Rewards.h"
 #include "devserver/web/WebDocuments.h"
 
 namespace Devaze::DevServer {
@@ -7,6 +10,9 @@ namespace Devaze::DevServer {
 void AddFeatures(Server& server) {
     server.Add<PasswordReset>();
     server.Add<Chat>();
+    server.Add<Items>();
+    server.Add<Profiles>();
+    server.Add<Rewards>();
     server.Add<WebDocuments>();
 }
 
