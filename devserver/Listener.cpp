@@ -113,6 +113,13 @@ struct Listener::Open {
     struct Door {
         tcp::acceptor acceptor;
         std::vector<std::weak_ptr<TcpLine>> lines;
+
+        void Shut() {
+            acceptor.close();
+            for (const auto& weak : lines) {
+                if (const auto line = weak.lock()) line->Hangup();
+            }
+        }
     };
     std::shared_ptr<Door> door;
 
@@ -144,13 +151,7 @@ Listener::Listener(const std::string& address, int port, std::weak_ptr<Service> 
 }
 
 Listener::~Listener() {
-    asio::post(_open->thread->Context(), [door = std::move(_open->door)] {
-        boost::system::error_code ignored;
-        door->acceptor.close(ignored);
-        for (const auto& weak : door->lines) {
-            if (const auto line = weak.lock()) line->Hangup();
-        }
-    });
+    Guarded([this] { asio::post(_open->thread->Context(), [door = std::move(_open->door)] { door->Shut(); }); });
 }
 
 int Listener::Port() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -87,7 +88,7 @@ struct TcpLine {
     void Abort() {
         boost::system::error_code ignored;
         aborted = true;
-        socket.close(ignored);
+        std::ignore = socket.close(ignored);
         wake.cancel();
     }
 
@@ -115,7 +116,7 @@ public:
     LineHandle(const LineHandle&) = delete;
     LineHandle& operator=(const LineHandle&) = delete;
     ~LineHandle() {
-        Post([](TcpLine& line) { line.Hangup(); });
+        Guarded([this] { Post([](TcpLine& line) { line.Hangup(); }); });
     }
 
     void Send(std::string message) const {
@@ -150,20 +151,18 @@ websocket::stream<Stream&> MakeWebSocket(Stream& stream) {
 
 template <class WebSocket>
 awaitable<void> WriteOutbox(WebSocket* socket, TcpLine* line) {
-    try {
-        while (!line->aborted) {
-            if (!line->outbox.empty()) {
-                co_await socket->async_write(asio::buffer(line->outbox.front()), use_awaitable);
-                line->outbox.pop_front();
-            } else if (line->closing) {
-                co_await socket->async_close(websocket::close_code::normal, use_awaitable);
-                break;
-            } else {
-                co_await line->Sleep();
-            }
+    boost::system::error_code failure;
+    auto noted = asio::redirect_error(use_awaitable, failure);
+    while (!line->aborted && !failure) {
+        if (!line->outbox.empty()) {
+            co_await socket->async_write(asio::buffer(line->outbox.front()), noted);
+            line->outbox.pop_front();
+        } else if (line->closing) {
+            co_await socket->async_close(websocket::close_code::normal, noted);
+            break;
+        } else {
+            co_await line->Sleep();
         }
-    } catch (const boost::system::system_error&) {
-        // The reader reports the broken line.
     }
     line->Abort();
 }

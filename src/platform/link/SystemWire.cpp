@@ -86,11 +86,11 @@ awaitable<void> Connect(ClientLine* line) {
     boost::system::error_code failure = asio::error::not_connected;
     for (const tcp::endpoint& endpoint : endpoints) {
         if (!failure || line->aborted) break;
-        line->socket.close(failure);
+        line->socket.close();
         co_await line->socket.async_connect(endpoint, asio::redirect_error(use_awaitable, failure));
     }
     if (failure) throw Error(line->trouble);
-    line->socket.set_option(tcp::no_delay(true), failure);
+    line->socket.set_option(tcp::no_delay(true));
 
     if (line->url.secure) co_await Secure(line);
     line->trouble = kBroken;
