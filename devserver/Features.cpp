@@ -1,14 +1,18 @@
+#include "devserver/Placeholders.h"
 #include "devserver/account/PasswordReset.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/player/Items.h"
 #include "devserver/player/Profiles.h"
 #include "devserver/player/Rewards.h"
+#include "devserver/metrics/Metrics.h"
 #include "devserver/web/WebDocuments.h"
 
 namespace Devaze::DevServer {
 
 void AddFeatures(Server& server) {
+    server.Add<Placeholders>();
     server.Add<PasswordReset>();
+    server.Add<Metrics>();
     server.Add<Chat>();
     server.Add<Items>();
     server.Add<Profiles>();

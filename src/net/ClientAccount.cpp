@@ -64,7 +64,7 @@ Task<Problem> PokerClient::GuardAsync(Task<> operation) {
     } catch (const SessionEndedException&) {
         ending = SessionEndedAsync();
     } catch (const CancelledError&) {
-        co_return "Login cancelado.";
+        co_return kLoginCancelled;
     } catch (const ApiError& error) {
         co_return FriendlyAuthError(error);
     } catch (const std::exception& error) {

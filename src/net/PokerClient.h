@@ -85,6 +85,8 @@ public:
     };
 
     static constexpr const char* LinkedKey = "device_linked_account";
+    /// The problem of a sign-in that the player called off.
+    static constexpr const char* kLoginCancelled = "Login cancelado.";
 
     /// The store keeps the device's identity, and must outlive the client.
     explicit PokerClient(Platform::PrefStore& prefs = Platform::Prefs()) : _prefs(prefs) {}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "devserver/Feature.h"
+
+namespace Devaze::DevServer {
+
+/// Plain answers for what the home page asks. It is the first feature, so any other replaces them.
+class Placeholders final : public Feature {
+public:
+    explicit Placeholders(Server& server) : Feature(server) {
+        for (const char* id : {
+                 "list_tables",
+                 "omaha_tables",
+                 "get_freeroll",
+                 "get_daily",
+                 "get_campaign",
+                 "list_blocked",
+                 "get_responsible",
+                 "get_wheel",
+                 "get_welcome_back",
+                 "get_special_offer",
+                 "get_missions",
+                 "get_pass",
+             }) {
+            Serve(id, [](Account&) { return Json::Raw{"{}"}; });
+        }
+    }
+};
+
+}  // namespace Devaze::DevServer
