@@ -1,10 +1,10 @@
 #include "devserver/Placeholders.h"
 #include "devserver/account/PasswordReset.h"
 #include "devserver/chat/Chat.h"
+#include "devserver/metrics/Metrics.h"
 #include "devserver/player/Items.h"
 #include "devserver/player/Profiles.h"
 #include "devserver/player/Rewards.h"
-#include "devserver/metrics/Metrics.h"
 #include "devserver/web/WebDocuments.h"
 
 namespace Devaze::DevServer {
