@@ -35,7 +35,7 @@ Slider& MakeSliderV(const UiKit& kit, Node& parent) {
 
     const TexturePtr face = ProcTex::RoundedRect(64, 64, 14, {0.95f, 0.76f, 0.24f}, {0.62f, 0.42f, 0.08f}, 3);
     Node& handleArea = Stretch(slider.Add("HandleArea"), Insets::Sides(0, kHandleHeight / 2));
-    Image& handle = kit.Img(handleArea, "Handle", ProcTex::NineSlice(face, 16));
+    Image& handle = Stretch(kit.Img(handleArea, "Handle", ProcTex::NineSlice(face, 16)));
     handle.SetSize({0, kHandleHeight});
     for (const float middle : {0.32f, 0.5f, 0.68f}) {
         Frac(kit.Img(handle, "Grip", {0.4f, 0.26f, 0.04f, 0.9f}), {0.18f, middle - 0.035f, 0.82f, middle + 0.035f});

@@ -10,6 +10,7 @@ namespace {
 
 Button& OfferButton(Node& parent, std::string_view label, int fontSize) {
     Button& button = MakeActionButton(parent, label, fontSize);
+    button.Caption().SetLineSpacing(0.85f);
     button.Hide();
     return button.OnClick([&button] { button.Hide(); });
 }

@@ -36,7 +36,7 @@ TableCanvas::TableCanvas(const UiKit& kit)
           Frac(kit.Img(Root, "BottomScrim", ProcTex::Scrim(64, {0.01f, 0.02f, 0.09f}, 0.94f, 0)), {0, 0, 1, 0.22f})),
       SafeArea(Root.Add("SafeArea")),
       Top(SafeArea),
-      Notices(SafeArea),
+      Notices(kit, SafeArea),
       Actions(kit, SafeArea),
       Rebuys(SafeArea),
       Knockouts(SafeArea),

@@ -19,8 +19,11 @@ TextPanel BuildInfoBox(Node& parent) {
     return {panel, FitText(panel, "Info", 20, 30, kWhite, Insets::Sides(12, 6)).SetWrap().SetTruncate()};
 }
 
-Label& BuildStatus(Node& parent) {
-    return Frac(MakeText(parent, "Status", 36), {0, 1, 1, 1}, {1130, -84, 520, 24}).SetColor({1, 0.85f, 0.4f});
+/// A long status is wider than the gap between the buttons and the info box, so it lies on a backing of its own.
+TextPanel BuildStatus(const UiKit& kit, Node& parent) {
+    Node& gap = Frac(parent.Add("StatusGap"), {0, 1, 1, 1}, {1130, -84, 520, 24});
+    Image& backing = kit.Img(gap, "StatusBg", {0.01f, 0.02f, 0.09f, 0.96f}, true);
+    return {backing, Stretch(MakeText(backing, "Status", 36)).SetColor({1, 0.85f, 0.4f})};
 }
 
 }  // namespace
@@ -38,9 +41,9 @@ void TextPanel::Set(std::string_view text) const {
     Panel->SetActive(!text.empty());
 }
 
-TableNotices::TableNotices(Node& parent)
+TableNotices::TableNotices(const UiKit& kit, Node& parent)
     : _info(BuildInfoBox(parent)),
-      _status(BuildStatus(parent)),
+      _status(BuildStatus(kit, parent)),
       _handBanner(TextPanel::Pill(parent, "HandPill", {-530, 120, 270, 52}, 18, 30, {1, 0.92f, 0.5f}, 0)),
       _ctxPill(TextPanel::Pill(parent, "ContextPill", {-400, 180, 760, 52}, 18, 28, {0.75f, 0.92f, 1}, 14)) {}
 
@@ -50,7 +53,8 @@ void TableNotices::SetHandName(std::string_view name) {
 }
 
 void TableNotices::ShowStatus(std::string_view text, float seconds) {
-    _status->SetText(text);
+    _status.Set(text);
+    _status.Panel->SetSize({_status.Text->PreferredWidth() + 20, 76});
     _statusClearAt = Clock::Now() + seconds;
 }
 
@@ -64,7 +68,7 @@ void TableNotices::Tick() {
     if (_handBanner.Panel->IsActive()) {
         _handBanner.Panel->SetScale(TableStyle::EaseOutBack((Clock::Now() - _bannerPopStart) / kBannerPopSeconds));
     }
-    if (Clock::Now() > _statusClearAt) _status->SetText("");
+    if (Clock::Now() > _statusClearAt) _status.Set("");
 }
 
 }  // namespace Devaze::Game

@@ -6,6 +6,8 @@
 
 namespace Devaze::Game {
 
+class UiKit;
+
 /// A text on a panel that shows only while there is something to say.
 struct TextPanel {
     Ref<Image> Panel;
@@ -22,7 +24,7 @@ struct TextPanel {
 /// What the table tells the player unasked: the info box, the status line, the hand's name and the context hint.
 class TableNotices {
 public:
-    explicit TableNotices(Node& parent);
+    TableNotices(const UiKit& kit, Node& parent);
 
     void SetInfo(std::string_view text) const { _info.Set(text); }
     void SetContextHint(std::string_view text) const { _ctxPill.Set(text); }
@@ -35,7 +37,7 @@ public:
 
 private:
     TextPanel _info;
-    Ref<Label> _status;
+    TextPanel _status;
     TextPanel _handBanner;
     TextPanel _ctxPill;
     double _statusClearAt = 0;

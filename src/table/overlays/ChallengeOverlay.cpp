@@ -17,6 +17,8 @@ using TableStyle::Gold;
 namespace {
 
 constexpr double kResultDelay = 2.2;
+/// Under the top buttons, in the corner that a duel leaves empty.
+constexpr Rect kHeaderArea{30, 104, 450, 96};
 
 std::string HeaderText(const ChallengeDto& challenge) {
     const int hand = std::max(1, std::min(challenge.hand, challenge.maxHands));
@@ -55,9 +57,9 @@ std::vector<std::string> BossLines(std::string_view boss, const ChallengeResultD
 }  // namespace
 
 ChallengeOverlay::ChallengeOverlay(const UiKit& kit, Node& parent)
-    : _chalHead(FracText(parent, "ChallengeHead", 34, {0.24f, 0.895f, 0.76f, 0.985f}, Gold)),
+    : _chalHead(Place(MakeBoldText(parent, "ChallengeHead", 34, Gold, Align::Left), kHeaderArea)),
       _chalResult(MakeVeil(parent, "ChallengeResult", kBlack.WithAlpha(0.82f))) {
-    _chalHead->Hide();
+    _chalHead->SetBestFit(22, 34).Hide();
     Image& card = ResultCard::Build(kit, _chalResult, {0.24f, 0.06f, 0.76f, 0.94f});
     _chalTitle = FracText(card, "Title", 80, {0.04f, 0.8f, 0.96f, 0.97f});
     _chalBody = Frac(MakeText(card, "Body", 40), {0.04f, 0.22f, 0.96f, 0.8f});

@@ -8,6 +8,20 @@ namespace {
 constexpr Color kHeroChairTint{1, 0.9f, 0.62f};
 constexpr Color kDimmedChairTint{0.72f, 0.74f, 0.82f};
 
+/// An opponent's cards, standing behind the avatar.
+struct Fan {
+    Vec2 middle;
+    float spacing;
+    float width;
+
+    CardView::Pose PoseAt(float fromMiddle) const {
+        return {{middle.x + fromMiddle * spacing, middle.y, 0.01f}, width};
+    }
+};
+
+constexpr Fan kHoldemBacks{{0, 0.52f}, 0.42f, 0.55f}, kHoldemFaces{{0, 0.86f}, 0.66f, 0.8f};
+constexpr Fan kOmahaBacks{{0, 0.52f}, 0.3f, 0.42f}, kOmahaFaces{{0, 0.82f}, 0.52f, 0.5f};
+
 }  // namespace
 
 SeatView::SeatView(Object3D& table, int index, const TableTextures& textures)
@@ -38,7 +52,7 @@ void SeatView::LayoutSeat(int count, int holeCount) {
     if (IsHero()) {
         LayHeroCards(rail, holeCount);
     } else {
-        ConfigureUprightCards(holeCount);
+        ConfigureUprightCards(rail, holeCount);
     }
 
     const bool farCorner = std::abs(rail.Position.z) > 1.4f && rail.Normal.x < -0.3f;
@@ -57,17 +71,18 @@ void SeatView::LayHeroCards(const Stadium::Point& rail, int holeCount) {
     }
 }
 
-void SeatView::ConfigureUprightCards(int holeCount) {
+void SeatView::ConfigureUprightCards(const Stadium::Point& rail, int holeCount) {
+    const bool omaha = holeCount == kOmahaHoleCards;
+    const Fan backs = omaha ? kOmahaBacks : kHoldemBacks;
+    Fan faces = omaha ? kOmahaFaces : kHoldemFaces;
+
+    // Straight across the table the top buttons would hide the faces, so there they show beside the avatar.
+    if (std::abs(rail.Position.z) < 0.5f) {
+        faces.middle = {-0.6f - (faces.spacing * (holeCount - 1) + faces.width) / 2, 0.2f};
+    }
     for (int card = 0; card < holeCount; ++card) {
         const float fromMiddle = card - (holeCount - 1) / 2.f;
-        const auto pose = [&](float spacing, float height, float width) {
-            return CardView::Pose{{fromMiddle * spacing, height, 0.01f}, width};
-        };
-        if (holeCount == kOmahaHoleCards) {
-            _cards[card].StandUpright(pose(0.3f, 0.52f, 0.42f), pose(0.52f, 0.82f, 0.5f), -fromMiddle * 6);
-        } else {
-            _cards[card].StandUpright(pose(0.42f, 0.52f, 0.55f), pose(0.66f, 0.86f, 0.8f), -fromMiddle * 18);
-        }
+        _cards[card].StandUpright(backs.PoseAt(fromMiddle), faces.PoseAt(fromMiddle), -fromMiddle * (omaha ? 6 : 18));
     }
 }
 

@@ -37,7 +37,7 @@ public:
 private:
     bool IsHero() const { return _index == 0; }
     void LayHeroCards(const Stadium::Point& rail, int holeCount);
-    void ConfigureUprightCards(int holeCount);
+    void ConfigureUprightCards(const Stadium::Point& rail, int holeCount);
     void DrawChair(bool me, bool dimmed);
     void DrawCards(const PlayerViewDto& player, int holeCount, bool animateFold);
 

@@ -35,7 +35,7 @@ TableTextures PaintAll() {
     all.Tag = ArtOr("etiqueta", [] {
         return RoundedRect(128, 48, 24, {0.05f, 0.07f, 0.11f, 0.94f}, kWhite.WithAlpha(0.42f), 2.5f);
     });
-    all.Ring = Circle(128, kClear, kWhite, 9);
+    all.Ring = Circle(128, kWhite.WithAlpha(0), kWhite, 9);
     all.Disc = Circle(64, kWhite, kWhite, 0);
     all.Carpet = ArtOr("carpete", [] { return Carpet(256); }, true);
     all.Spot = ArtOr("luz", [] { return Spotlight(256, {0.22f, 0.46f, 0.95f}, 0.55f); });
