@@ -81,16 +81,16 @@ public:
             Shut(std::make_exception_ptr(TimeoutError("O servidor demorou demais para aceitar a conexão"))).Tell();
         });
 
-        const Task<> fresh = Detail::FreshenAsync(_endpoint, session);
-        fresh.IgnoreFailure();
+        _freshening = Detail::FreshenAsync(_endpoint, session);
+        _freshening.IgnoreFailure();
         const auto open = [=, this] {
-            if (const auto failure = fresh.Failure()) return Shut(failure).Tell();
+            if (const auto failure = _freshening.Failure()) return Shut(failure).Tell();
             Open(*url, {session->Token, appearOnline, language});
         };
-        if (fresh.IsDone()) {
+        if (_freshening.IsDone()) {
             open();
         } else {
-            _refreshing = fresh.OnEnd(open);
+            _refreshing = _freshening.OnEnd(open);
         }
         return EndOfAsync(connected);
     }
@@ -247,6 +247,7 @@ private:
     std::vector<Outgoing> _held;
     int64_t _lastId = kHelloId;
     bool _pingUnanswered = false;
+    Task<> _freshening;  // held here: a task that its own handler captured would never be freed
     Subscription _refreshing;
     Subscription _heartbeat;
 };
