@@ -50,6 +50,7 @@ void ChatPanel::BuildHeader() {
     const Sprite icon = IconArt::Get("acao_fechar");
     Button& close = _root->Add<Button>("Close").OnClick([this] { SetOpen(false, false); });
     close.SetSprite(icon).SetKeepAspect().SetAlpha(icon ? 1 : 0.3f).Pin(Anchor::TopRight, {-16, -10}, {48, 48});
+    if (!icon) Stretch(AddText(close, "Cross", LuxFonts::Body(), 44, Align::Center, kWhite)).SetText("×");
 }
 
 void ChatPanel::BuildField() {
