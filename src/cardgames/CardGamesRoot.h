@@ -4,8 +4,10 @@
 
 namespace Devaze::Game {
 
+class CoringaScreen;
 class TrucoGuidePanel;
 class TrucoOptionsPanel;
+class TrucoScreen;
 
 /// The root's share of Truco and Coringa.
 class CardGamesRoot : public CasinoRoot {
@@ -18,11 +20,16 @@ public:
 protected:
     /// Builds the blackjack, video-poker, Truco and Coringa pages, hidden.
     void BuildCasino(Node& root);
-    /// Closes whichever of the four shows, without going anywhere.
-    void ExitCasinoScreens();
 
     TrucoGuidePanel* _trucoGuide = nullptr;
     TrucoOptionsPanel* _trucoOptions = nullptr;
+
+private:
+    void OnTrucoExit();
+    void OnCoringaExit();
+
+    TrucoScreen* _truco = nullptr;
+    CoringaScreen* _coringa = nullptr;
 };
 
 }  // namespace Devaze::Game

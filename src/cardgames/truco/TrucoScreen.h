@@ -1,0 +1,17 @@
+#pragma once
+
+#include "casino/CasinoScreen.h"
+
+namespace Devaze::Net {
+class PokerClient;
+}
+
+namespace Devaze::Game {
+
+// Empty slot.
+class TrucoScreen : public CasinoScreen {
+public:
+    TrucoScreen(UiKit& app, Page page, std::function<void()> onExit) : CasinoScreen(app, page, std::move(onExit)) {}
+};
+
+}  // namespace Devaze::Game
