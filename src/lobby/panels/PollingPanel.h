@@ -1,0 +1,40 @@
+#pragma once
+
+#include "lobby/LobbyRoot.h"
+#include "root/Polling.h"
+#include "ui/kit/Overlay.h"
+
+namespace Devaze::Game {
+
+/// An overlay of the lobby that shows one reply of the server, and asks again while it is open.
+class PollingPanel : public OverlayOf<LobbyRoot> {
+protected:
+    static constexpr std::string_view kLoading = "Carregando...";
+    static constexpr std::string_view kLoadFailed = "Não foi possível carregar agora";
+
+    PollingPanel(LobbyRoot& app, std::string_view name, std::string_view title, double pollSeconds)
+        : OverlayOf(app, name, title, Lux::GoldLight), _poll(pollSeconds) {}
+
+    /// Empties the widgets, on every opening.
+    virtual void ShowLoading() = 0;
+    /// Fetches may overlap; the last reply wins.
+    virtual Task<> Load() = 0;
+    /// Once a frame, for the texts that count down.
+    virtual void ShowCountdowns() {}
+
+private:
+    void OnOpen() final {
+        ShowLoading();
+        _poll.Restart();
+        Load();
+    }
+
+    void Tick() final {
+        ShowCountdowns();
+        if (_poll.Due()) Load();
+    }
+
+    Poller _poll;
+};
+
+}  // namespace Devaze::Game
