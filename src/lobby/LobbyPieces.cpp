@@ -1,5 +1,7 @@
 #include "lobby/LobbyPieces.h"
 
+#include "platform/widgets/ScrollView.h"
+#include "ui/Formats.h"
 #include "ui/art/ArtCache.h"
 #include "ui/art/LobbyArt.h"
 #include "ui/art/LuxArt.h"
@@ -38,6 +40,10 @@ Sprite Paint(LobbyPiece piece) {
 
 }  // namespace
 
+std::string BlindsText(int smallBlind, int bigBlind) {
+    return "blinds " + PageStyle::Compact(smallBlind) + "/" + PageStyle::Compact(bigBlind);
+}
+
 Sprite LobbySprite(LobbyPiece piece) {
     return Pieces.Get(piece, [&] { return Paint(piece); });
 }
@@ -67,6 +73,13 @@ Color SpotColor(Color accent, float alpha) {
 
 Node& NewGroup(Node& parent, std::string_view name) {
     return Stretch(parent.Add(name));
+}
+
+ScrollView& AddSideScroll(Node& parent, std::string_view name, Rect area, float contentWidth) {
+    const ScrollOptions sideways{.axis = ScrollOptions::Axis::Horizontal, .elasticity = 0.08f, .deceleration = 0.12f};
+    ScrollView& view = Place(parent.Add<ScrollView>(name, sideways), area);
+    Place(view.Content(), {0, 0, contentWidth, area.height});
+    return view;
 }
 
 Button& MakeTileButton(Node& parent, std::string_view name, Sprite sprite, std::function<void()> onClick,

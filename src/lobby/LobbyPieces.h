@@ -4,6 +4,10 @@
 
 #include "ui/kit/UiKit.h"
 
+namespace Devaze::Platform {
+class ScrollView;
+}
+
 /// What the lobby's tiles, cards and halls are all made of.
 namespace Devaze::Game {
 
@@ -20,6 +24,15 @@ inline constexpr std::array<Color, 6> TierColors{{{0.10f, 0.64f, 0.46f},
                                                   {0.82f, 0.21f, 0.32f},
                                                   {0.56f, 0.33f, 0.86f},
                                                   {0.50f, 0.58f, 0.78f}}};
+
+/// By game pill.
+inline constexpr std::array<Color, 4> GameColors{
+    {Lux::Royal, {0.118f, 0.561f, 0.353f}, {0.80f, 0.30f, 0.22f}, {0.54f, 0.25f, 0.82f}}};
+/// The caption of a gold play button.
+inline constexpr Color kPlayInk{0.12f, 0.08f, 0};
+
+/// "blinds 50/100".
+std::string BlindsText(int smallBlind, int bigBlind);
 
 // Pictures, each painted once.
 
@@ -40,6 +53,8 @@ Color SpotColor(Color accent, float alpha);
 
 /// An empty node that fills its parent.
 Node& NewGroup(Node& parent, std::string_view name);
+/// A strip that slides sideways.
+ScrollView& AddSideScroll(Node& parent, std::string_view name, Rect area, float contentWidth);
 /// A picture that is tapped as a whole, with a click.
 Button& MakeTileButton(Node& parent, std::string_view name, Sprite sprite, std::function<void()> onClick,
                        float volume = 0.7f);

@@ -14,10 +14,10 @@ class CamposPanel;
 class DailyPanel;
 class FreerollPanel;
 class HeaderBar;
+class HomePage;
 class OmahaPanel;
 class TabBar;
 class TableScene;
-struct HomePage;
 
 /// The root's share of the menu: home, the lobby, and the ways into and out of a poker game.
 class LobbyRoot : public CardGamesRoot, public SocialRoot, public StoreRoot {
@@ -116,18 +116,24 @@ protected:
     OmahaPanel* _omahaPanel = nullptr;
 
 private:
+    static constexpr double RefreshSeconds = 5;
+
     void LoadTab();
     void AnnouncePick();
-    void UpdateLobbyTiles();
+    void UpdateSocialDots();
     void ForgetPlayer();
     void StepBack();
 
     Task<> RefreshExtrasAsync();
+    /// False when either call failed.
+    Task<bool> LoadFreerollAndWheel();
+    Task<> LoadModes();
     void StoreLists(TierListDto lists);
     void RefreshOpenTab();
+    /// Paints, one a frame, the pictures that the first games will need.
     Routine PrewarmAvatars();
 
-    Task<> EnterAsync(Join join, EnterTexts texts, std::optional<Campo> campo);
+    Task<> EnterAsync(Join join, EnterTexts texts, std::optional<Campo> campo = {});
 
     LobbyState _lobby{.Chips = _chips, .Tiers = _tiers};
     std::unique_ptr<HeaderBar> _header;
@@ -136,6 +142,7 @@ private:
     /// By tab.
     std::array<Ref<Node>, 6> _pages;
     Ref<Image> _loading;
+    Ref<Label> _loadingText;
 
     /// The stake that was last recommended.
     std::string _lastPickId;

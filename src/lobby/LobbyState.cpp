@@ -1,6 +1,26 @@
 #include "lobby/LobbyState.h"
 
 namespace Devaze::Game {
+namespace {
+
+template <class Record>
+int64_t Sum(const std::vector<Record>& list, int Record::* member) {
+    int64_t total = 0;
+    for (const Record& record : list) total += record.*member;
+    return total;
+}
+
+}  // namespace
+
+std::optional<HallKind> HallOf(LobbyCat category) {
+    switch (category) {
+        case LobbyCat::Devaze: return HallKind::Devaze;
+        case LobbyCat::Omaha: return HallKind::Omaha;
+        case LobbyCat::BjMesas: return HallKind::Blackjack;
+        case LobbyCat::VpMaquinas: return HallKind::VideoPoker;
+        default: return std::nullopt;
+    }
+}
 
 void LobbyState::RefreshTourView() {
     TourView.clear();
@@ -29,12 +49,13 @@ int LobbyState::TierIndex(std::string_view id) const {
     return tier ? static_cast<int>(tier - Tiers.data()) : -1;
 }
 
-std::optional<HallKind> LobbyState::CurrentHallKind() const {
-    if (Cat == LobbyCat::Devaze) return HallKind::Devaze;
-    if (Cat == LobbyCat::Omaha) return HallKind::Omaha;
-    if (Cat == LobbyCat::BjMesas) return HallKind::Blackjack;
-    if (Cat == LobbyCat::VpMaquinas) return HallKind::VideoPoker;
-    return std::nullopt;
+int64_t LobbyState::Seated(LobbyGame game) const {
+    return game == GamePoker ? Sum(Tiers, &TierDto::players) : Sum(BlackjackTiers, &BjTierDto::players);
+}
+
+int64_t LobbyState::PlayingNow(LobbyGame game) const {
+    return Seated(game) + (game == GamePoker ? Sum(*Tournaments, &TournamentDto::waiting)
+                                             : Sum(BjTournaments, &BjTournamentDto::waiting));
 }
 
 bool LobbyState::CatIsPokerTour() const {

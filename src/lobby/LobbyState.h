@@ -30,6 +30,9 @@ enum class HallKind { Devaze, Omaha, Blackjack, VideoPoker };
 
 inline constexpr std::array<std::string_view, 4> StakeNames{"NORMAL", "ALTO", "VIP", "DIAMANTE"};
 
+/// The hall that may stand in for a category's cards.
+std::optional<HallKind> HallOf(LobbyCat category);
+
 /// Where the player is in the lobby, and what the server last listed. The root writes it; the widgets read it.
 struct LobbyState {
     /// The root's own wallet and poker stakes, which other folders read too.
@@ -47,8 +50,9 @@ struct LobbyState {
     std::shared_ptr<const std::vector<TournamentDto>> Tournaments = std::make_shared<std::vector<TournamentDto>>();
     std::shared_ptr<const FreerollDto> Freeroll;
     std::shared_ptr<const WheelDto> WheelData;
-    /// When the freeroll and the wheel arrived, on the frame clock.
-    double ExtrasLoadedAt = 0;
+    /// On the frame clock.
+    double FreerollLoadedAt = 0;
+    double WheelLoadedAt = 0;
 
     std::vector<BjTierDto> BlackjackTiers;
     std::vector<BjTournamentDto> BjTournaments;
@@ -65,7 +69,10 @@ struct LobbyState {
     const TierDto* BestAffordable() const;
     /// The index of that stake in `Tiers`, or -1.
     int TierIndex(std::string_view id) const;
-    std::optional<HallKind> CurrentHallKind() const;
+    std::optional<HallKind> CurrentHallKind() const { return Cat ? HallOf(*Cat) : std::nullopt; }
+    /// The players at the cash tables of poker or of blackjack; and with them those who wait for its tournaments.
+    int64_t Seated(LobbyGame game) const;
+    int64_t PlayingNow(LobbyGame game) const;
 
     bool AtTop() const { return !Cat && !Sub; }
     /// Sit & Go, Spin or the specials are open.

@@ -1,5 +1,7 @@
 #include "ui/kit/MenuFx.h"
 
+#include <utility>
+
 #include "platform/core/Clock.h"
 
 namespace Devaze::Game::MenuFx {
@@ -48,6 +50,17 @@ void Drift::Tick() {
         item.node->SetPosition(Vec2(std::sin(angle), std::cos(0.8 * angle)) * item.amplitude);
         item.node->SetRotation(std::sin(0.6 * angle) * 7 + item.rotation);
     }
+}
+
+void WhenFirstShown(Node& node, std::function<void()> action) {
+    struct Once : Behaviour {
+        void OnEnable() override {
+            if (action) std::exchange(action, nullptr)();
+        }
+        std::function<void()> action;
+    };
+    if (node.IsShown()) return action();
+    node.Attach<Once>().action = std::move(action);
 }
 
 }  // namespace Devaze::Game::MenuFx

@@ -60,4 +60,7 @@ private:
     std::vector<Item> _items;
 };
 
+/// Puts work off until the node is first shown, such as painting the pictures of a hidden page.
+void WhenFirstShown(Node& node, std::function<void()> action);
+
 }  // namespace Devaze::Game::MenuFx
