@@ -5,6 +5,7 @@
 #include "devserver/player/Items.h"
 #include "devserver/player/Profiles.h"
 #include "devserver/player/Rewards.h"
+#include "devserver/poker/Poker.h"
 #include "devserver/web/WebDocuments.h"
 
 namespace Devaze::DevServer {
@@ -18,6 +19,7 @@ void AddFeatures(Server& server) {
     server.Add<Profiles>();
     server.Add<Rewards>();
     server.Add<WebDocuments>();
+    server.Add<Poker>();
 }
 
 }  // namespace Devaze::DevServer

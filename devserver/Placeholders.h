@@ -9,8 +9,6 @@ class Placeholders final : public Feature {
 public:
     explicit Placeholders(Server& server) : Feature(server) {
         for (const char* id : {
-                 "list_tables",
-                 "omaha_tables",
                  "get_freeroll",
                  "get_daily",
                  "get_campaign",
