@@ -13,19 +13,6 @@ constexpr const char* kPassword = " segredo123";
 constexpr const char* kTryLater = "Não foi possível agora. Tente de novo em instantes.";
 constexpr const char* kCheckConnection = "Não foi possível agora. Verifique a conexão e tente de novo.";
 
-class FakeProvider final : public ISocialSignIn {
-public:
-    FakeProvider(std::string id, std::string token) : _id(std::move(id)), _token(std::move(token)) {}
-
-    std::string Id() const override { return _id; }
-    bool IsAvailable() const override { return true; }
-    Task<std::string> GetTokenAsync() override { co_return _token; }
-
-private:
-    std::string _id;
-    std::string _token;
-};
-
 TEST_F(AccountTest, ALinkedEmailLeadsBackToTheSameAccount) {
     EXPECT_EQ(Await(client->GetAccountInfoAsync()).Label(), "Convidado");
     EXPECT_EQ(Await(client->LinkEmailAsync(" ana@example.com\t", kPassword)), std::nullopt);
