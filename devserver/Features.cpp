@@ -1,9 +1,12 @@
 #include "devserver/Placeholders.h"
 #include "devserver/account/PasswordReset.h"
+#include "devserver/account/ProblemReports.h"
+#include "devserver/account/ResponsibleGaming.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/metrics/Metrics.h"
 #include "devserver/player/Items.h"
 #include "devserver/player/Profiles.h"
+#include "devserver/player/Referrals.h"
 #include "devserver/player/Rewards.h"
 #include "devserver/poker/Poker.h"
 #include "devserver/web/WebDocuments.h"
@@ -13,11 +16,14 @@ namespace Devaze::DevServer {
 void AddFeatures(Server& server) {
     server.Add<Placeholders>();
     server.Add<PasswordReset>();
+    server.Add<ResponsibleGaming>();
+    server.Add<ProblemReports>();
     server.Add<Metrics>();
     server.Add<Chat>();
     server.Add<Items>();
     server.Add<Profiles>();
     server.Add<Rewards>();
+    server.Add<Referrals>();
     server.Add<WebDocuments>();
     server.Add<Poker>();
 }

@@ -13,7 +13,6 @@ public:
                  "get_daily",
                  "get_campaign",
                  "list_blocked",
-                 "get_responsible",
                  "get_wheel",
                  "get_welcome_back",
                  "get_special_offer",

@@ -30,6 +30,8 @@ namespace Devaze::Game {
 
 // The order is that of their ticks, and the Back key closes the last open one.
 void AppRoot::BuildExtraPanels() {
+    const auto openTutorial = [this] { OpenTutorial(); };
+
     _wheelPanel = &AddOverlay<WheelPanel>(*this);
     _achievementsPanel = &AddOverlay<AchievementsPanel>(*this);
     _handsPanel = &AddOverlay<HandsPanel>(*this);
@@ -41,7 +43,7 @@ void AppRoot::BuildExtraPanels() {
     _trucoGuide = &AddOverlay<TrucoGuidePanel>(*this);
     _trucoOptions = &AddOverlay<TrucoOptionsPanel>(*this);
     _tutorialPanel = &AddOverlay<TutorialPanel>(*this);
-    _accessibilityPanel = &AddOverlay<AccessibilityPanel>(*this);
+    _accessibilityPanel = &AddOverlay<AccessibilityPanel>(*this, openTutorial, [this] { OpenRankings(); });
     _camposPanel = &AddOverlay<CamposPanel>(*this);
     _clubsPanel = &AddOverlay<ClubsPanel>(*this);
     _lowChipsOffer = &AddOverlay<LowChipsOffer>(*this);
@@ -53,8 +55,8 @@ void AppRoot::BuildExtraPanels() {
     _cosmeticShop = &AddOverlay<CosmeticShopPanel>(*this);
     _notificationsPanel = &AddOverlay<NotificationSettingsPanel>(*this);
     _reportPanel = &AddOverlay<ReportProblemPanel>(*this);
-    _responsiblePanel = &AddOverlay<ResponsiblePanel>(*this);
-    _reminderPanel = &AddOverlay<SessionReminderPanel>(*this);
+    _responsiblePanel = &AddOverlay<ResponsiblePanel>(*this, [this] { _reportPanel->Open(); }, openTutorial);
+    _reminderPanel = &AddOverlay<SessionReminderPanel>(*this, [this] { ExitToMenuFromReminder(); });
     _updateGate = &AddOverlay<UpdateGate>(*this);
     BuildPanelsModeracao();
 }

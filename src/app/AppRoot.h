@@ -12,10 +12,13 @@ class ConnectPanel;
 class DeletePanel;
 class EntryPage;
 class HandRankingsPanel;
+class LocalNotifier;
 class NotificationSettingsPanel;
 class ReferralPanel;
 class ReportProblemPanel;
 class ResponsiblePanel;
+class RewardSnapshot;
+class SessionReminder;
 class SessionReminderPanel;
 class SettingsPage;
 class Splash;
@@ -70,6 +73,9 @@ public:
 
     void OpenRankings();
     void OpenTutorial() override;
+    void OpenAccessibility();
+    void OpenNotificationSettings();
+    void OpenResponsibleCenter();
     void OpenReferralPanel() override;
 
 private:
@@ -126,6 +132,10 @@ private:
     std::unique_ptr<AgeGate> _agePanel;
     std::unique_ptr<DeletePanel> _deletePanel;
     std::unique_ptr<SettingsPage> _settingsPage;
+
+    std::unique_ptr<SessionReminder> _reminder;
+    std::unique_ptr<RewardSnapshot> _snapshot;
+    std::unique_ptr<LocalNotifier> _notifier;
 
     HandRankingsPanel* _rankingsPanel = nullptr;
     TutorialPanel* _tutorialPanel = nullptr;

@@ -1,18 +1,26 @@
 #pragma once
 
-#include "app/AppRoot.h"
+#include "app/reminders/NotifyPrefs.h"
+#include "app/settings/SettingRows.h"
+#include "platform/core/Task.h"
 #include "ui/kit/Overlay.h"
 
 namespace Devaze::Game {
 
-// Empty slot.
-class NotificationSettingsPanel : public OverlayOf<AppRoot> {
+/// One switch for each kind of reminder, and the state of the permission to post them.
+class NotificationSettingsPanel : public OverlayOf<> {
 public:
-    explicit NotificationSettingsPanel(AppRoot& app)
-        : OverlayOf(app, "NotificationSettingsPanel", "NotificationSettingsPanel", Lux::GoldLight) {}
+    explicit NotificationSettingsPanel(UiKit& app);
 
 private:
-    void OnOpen() override {}
+    void OnOpen() override;
+    void Switch(NotifyKind kind, bool on);
+    Task<> Ask();
+    void RefreshPermission();
+
+    SettingRows _rows;
+    Ref<Label> _permission;
+    Ref<Button> _ask;
 };
 
 }  // namespace Devaze::Game

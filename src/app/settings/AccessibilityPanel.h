@@ -1,18 +1,27 @@
 #pragma once
 
-#include "app/AppRoot.h"
+#include "app/settings/SettingRows.h"
+#include "ui/kit/CardUi.h"
 #include "ui/kit/Overlay.h"
 
 namespace Devaze::Game {
 
-// Empty slot.
-class AccessibilityPanel : public OverlayOf<AppRoot> {
+/// The options that make the table easier to read and to play, with a preview of the deck and the ways to help.
+class AccessibilityPanel : public OverlayOf<> {
 public:
-    explicit AccessibilityPanel(AppRoot& app)
-        : OverlayOf(app, "AccessibilityPanel", "AccessibilityPanel", Lux::GoldLight) {}
+    AccessibilityPanel(UiKit& app, std::function<void()> openTutorial, std::function<void()> openRankings);
 
 private:
-    void OnOpen() override {}
+    void BuildPreview();
+    void AddHelpButton(Node& card, std::string_view label, float y, std::function<void()> open);
+    void BuildRows();
+
+    void OnOpen() override;
+    void SetFourColor(bool on);
+    void RefreshPreview();
+
+    SettingRows _rows;
+    std::array<CardUi::Card, 4> _preview;
 };
 
 }  // namespace Devaze::Game
