@@ -9,6 +9,9 @@
 #include "devserver/player/Referrals.h"
 #include "devserver/player/Rewards.h"
 #include "devserver/poker/Poker.h"
+#include "devserver/poker/modes/Campaign.h"
+#include "devserver/poker/modes/Daily.h"
+#include "devserver/poker/modes/Freeroll.h"
 #include "devserver/web/WebDocuments.h"
 
 namespace Devaze::DevServer {
@@ -26,6 +29,9 @@ void AddFeatures(Server& server) {
     server.Add<Referrals>();
     server.Add<WebDocuments>();
     server.Add<Poker>();
+    server.Add<Freeroll>();
+    server.Add<Daily>();
+    server.Add<Campaign>();
 }
 
 }  // namespace Devaze::DevServer

@@ -9,9 +9,6 @@ class Placeholders final : public Feature {
 public:
     explicit Placeholders(Server& server) : Feature(server) {
         for (const char* id : {
-                 "get_freeroll",
-                 "get_daily",
-                 "get_campaign",
                  "list_blocked",
                  "get_wheel",
                  "get_welcome_back",

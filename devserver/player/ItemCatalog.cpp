@@ -71,4 +71,11 @@ const Item* FindItem(std::string_view kind, std::string_view id) {
     return nullptr;
 }
 
+const Item* FindReward(std::string_view kind, std::string_view track, int level) {
+    for (const Item& item : kItems) {
+        if (item.Kind == kind && item.Track == track && item.Level == level) return &item;
+    }
+    return nullptr;
+}
+
 }  // namespace Devaze::DevServer

@@ -19,6 +19,8 @@ struct Item {
 std::span<const Item> AllItems();
 /// Null when there is none.
 const Item* FindItem(std::string_view kind, std::string_view id);
+/// The item of that kind which that level of a track earns, or null.
+const Item* FindReward(std::string_view kind, std::string_view track, int level);
 
 /// A ticket pays for one entry into the tournament that has its id.
 struct TicketKind {

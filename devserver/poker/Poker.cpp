@@ -1,6 +1,7 @@
 #include "devserver/poker/Poker.h"
 
 #include "devserver/player/Profiles.h"
+#include "devserver/poker/modes/Freeroll.h"
 #include "devserver/poker/tables/TournamentTable.h"
 
 namespace Devaze::DevServer {
@@ -112,6 +113,7 @@ bool Poker::IsUnlocked(const Account& caller, const Preset& preset) {
 QuickJoinDto Poker::QuickJoin(Account& caller, const JoinRequest& request) {
     if (!request.campo.empty()) return JoinPreset(caller, PokerCatalog::PresetNamed(request.campo));
     if (request.tournament.empty()) return JoinCash(caller, PokerCatalog::Tier(request.tier));
+    if (request.tournament == Freeroll::kId) return Host.Get<Freeroll>().Join(caller);
     return JoinTournament(caller, PokerCatalog::Tournament(request.tournament));
 }
 

@@ -6,11 +6,6 @@
 #include "net/records/Op.h"
 
 namespace Devaze::DevServer {
-namespace {
-
-constexpr double kFirstDealSeconds = 1;
-
-}  // namespace
 
 CashTable::CashTable(Server& server, CashRules rules, std::string code)
     : PokerTable(server, {.Played = rules.Played, .Name = rules.Name, .Watchable = true, .Code = std::move(code)},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "devserver/player/Items.h"
 #include "devserver/poker/Poker.h"
 #include "net/records/Op.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr double kThinkSeconds = 0.9;
 constexpr double kGatherSeconds = 0.7;
 constexpr double kBoardSeconds = 1;
-constexpr int kStockAvatars = 12;
 
 constexpr std::array kBotNames = {"Bia",  "Caio",  "Dandara",   "Edu",  "Fabi",  "Guto",  "Helô",   "Iara",
                                   "Juca", "Kátia", "Léo",       "Malu", "Nando", "Olga",  "Pedrão", "Rita",
@@ -54,22 +54,28 @@ PokerRig& PokerTable::Rig() const {
     return Host.Get<Poker>().Rig;
 }
 
-PokerSeat& PokerTable::SeatPlayer(const Account& player, int stack) {
+const PokerSeat& PokerTable::SeatPlayer(const Account& player, int stack) {
     return TakeSeat(
         {.UserId = player.id, .Name = player.name, .Avatar = player.avatar, .Frame = player.frame, .Stack = stack});
 }
 
-PokerSeat& PokerTable::SeatBot(BotLevel level, int stack) {
+const PokerSeat& PokerTable::SeatBot(BotLevel level, int stack) {
     int name = Host.Dice.Int(0, Count(kBotNames));
     while (FindBy(Seats, &PokerSeat::Name, kBotNames[name])) name = (name + 1) % Count(kBotNames);
+    return SeatBot(kBotNames[name], Host.Dice.Pick(kStyles[static_cast<int>(level)]), stack);
+}
+
+const PokerSeat& PokerTable::SeatBot(const std::string& name, BotStyle style, int stack) {
+    int avatar = Host.Dice.Int(0, Items::kFreeAvatars) + 1;
+    while (FindBy(Seats, &PokerSeat::Avatar, avatar)) avatar = avatar % Items::kFreeAvatars + 1;
     return TakeSeat({.UserId = "bot-" + std::to_string(++_botsSeated),
-                     .Name = kBotNames[name],
-                     .Avatar = name % kStockAvatars + 1,
-                     .Bot = Host.Dice.Pick(kStyles[static_cast<int>(level)]),
+                     .Name = name,
+                     .Avatar = avatar,
+                     .Bot = style,
                      .Stack = stack});
 }
 
-PokerSeat& PokerTable::TakeSeat(PokerSeat seat) {
+const PokerSeat& PokerTable::TakeSeat(PokerSeat seat) {
     while (FindBy(Seats, &PokerSeat::Number, seat.Number)) ++seat.Number;
     Changed();
     const auto place = Seats.begin() + seat.Number;

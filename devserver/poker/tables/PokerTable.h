@@ -41,6 +41,8 @@ public:
     TableViewDto View(const std::string& userId) const;
 
 protected:
+    static constexpr double kFirstDealSeconds = 1;
+
     /// `kind` goes into the records of its hands.
     PokerTable(Server& server, MatchInfo info, std::string kind);
 
@@ -57,8 +59,9 @@ protected:
     void OnTick() override;
 
     /// These take the lowest free seat.
-    PokerSeat& SeatPlayer(const Account& player, int stack);
-    PokerSeat& SeatBot(BotLevel level, int stack);
+    const PokerSeat& SeatPlayer(const Account& player, int stack);
+    const PokerSeat& SeatBot(BotLevel level, int stack);
+    const PokerSeat& SeatBot(const std::string& name, BotStyle style, int stack);
     void FreeSeat(const std::string& userId);
     PokerSeat* FindSeat(const std::string& userId) { return FindBy(Seats, &PokerSeat::UserId, userId); }
     /// Marks the seat as left. With nobody to watch it, a running hand is played out at once.
@@ -74,7 +77,6 @@ protected:
     void Pause(double seconds);
     /// Deals no more, and leaves the last hand on show.
     void Stop() { _stopped = true; }
-    bool HasStopped() const { return _stopped; }
 
     PokerRig& Rig() const;
 
@@ -82,7 +84,7 @@ protected:
     std::vector<PokerSeat> Seats;
 
 private:
-    PokerSeat& TakeSeat(PokerSeat seat);
+    const PokerSeat& TakeSeat(PokerSeat seat);
     const PokerSeat* SeatToAct() const;
     void StartHand();
     void Deal(HandSetup& setup) const;

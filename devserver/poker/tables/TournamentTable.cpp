@@ -8,7 +8,6 @@
 namespace Devaze::DevServer {
 namespace {
 
-constexpr double kFirstDealSeconds = 2;
 /// The app shows the draw for nearly this long.
 constexpr double kSpinDrawSeconds = 5;
 
@@ -153,7 +152,9 @@ void TournamentTable::BuyChips(Account& player, PokerSeat& seat) {
     Host.CheckMayPlay(player);
     player.Debit(_rules.EntryFee);
     seat.Stack += _rules.StartStack;
-    _entries.at(player.id).heldUntil.reset();
+    const bool wasHeld = std::exchange(_entries.at(player.id).heldUntil, std::nullopt).has_value();
+    const auto isHeld = [](const auto& entry) { return entry.second.heldUntil.has_value(); };
+    if (wasHeld && std::ranges::none_of(_entries, isHeld)) Pause(kFirstDealSeconds);
 }
 
 void TournamentTable::OnHandEnd(const PokerHand& hand) {
@@ -165,6 +166,8 @@ void TournamentTable::OnHandEnd(const PokerHand& hand) {
         if (seat.Stack > 0) continue;
         if (!seat.Bot && !seat.Left && MayRebuy(seat)) {
             _entries.at(seat.UserId).heldUntil = Clock::Real() + kHoldSeconds;
+            // Nobody may climb the standings by waiting while others play.
+            Pause(kHoldSeconds);
         } else {
             KnockOut(seat, *FindBy(Seats, &PokerSeat::Number, player.LastPotWinner));
         }

@@ -16,7 +16,7 @@ public:
     static constexpr int kWaitSeconds = 10;
     /// Rebuys end with this level, and the next one has the add-on.
     static constexpr int kLastRebuyLevel = 3;
-    /// How long a player without chips may still rebuy.
+    /// How long a player without chips may still rebuy. The table waits.
     static constexpr int kHoldSeconds = 15;
 
     TournamentTable(Server& server, TournamentRules rules);
