@@ -7,14 +7,18 @@ namespace Devaze::Game {
 using Platform::Clock::Now;
 
 bool TapAgain::Confirms(std::string_view key) {
-    constexpr double kArmedSeconds = 4;
     if (IsArmed(key) && Now() <= _until) {
         Disarm();
         return true;
     }
+    Arm(key);
+    return false;
+}
+
+void TapAgain::Arm(std::string_view key) {
+    constexpr double kArmedSeconds = 4;
     _armed = key;
     _until = Now() + kArmedSeconds;
-    return false;
 }
 
 bool TapAgain::JustExpired() {

@@ -12,6 +12,7 @@ class TapAgain {
 public:
     /// True for the confirming tap, which also disarms. Any other tap arms this action in place of the last.
     bool Confirms(std::string_view key = {});
+    void Arm(std::string_view key = {});
     bool IsArmed(std::string_view key = {}) const { return _armed == key; }
     void Disarm() { _armed.reset(); }
 

@@ -3,9 +3,6 @@
 namespace Devaze::Game {
 
 // Empty slot.
-Task<> SocialRoot::LoadRanking(std::string) {
-    return {};
-}
 Task<> SocialRoot::SaveProfile(std::string, int) {
     return {};
 }
