@@ -1,7 +1,6 @@
 #include "lobby/LobbyPieces.h"
 
 #include "platform/widgets/ScrollView.h"
-#include "ui/Formats.h"
 #include "ui/art/ArtCache.h"
 #include "ui/art/LobbyArt.h"
 #include "ui/art/LuxArt.h"
@@ -39,10 +38,6 @@ Sprite Paint(LobbyPiece piece) {
 }
 
 }  // namespace
-
-std::string BlindsText(int smallBlind, int bigBlind) {
-    return "blinds " + PageStyle::Compact(smallBlind) + "/" + PageStyle::Compact(bigBlind);
-}
 
 Sprite LobbySprite(LobbyPiece piece) {
     return Pieces.Get(piece, [&] { return Paint(piece); });

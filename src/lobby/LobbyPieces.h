@@ -31,9 +31,6 @@ inline constexpr std::array<Color, 4> GameColors{
 /// The caption of a gold play button.
 inline constexpr Color kPlayInk{0.12f, 0.08f, 0};
 
-/// "blinds 50/100".
-std::string BlindsText(int smallBlind, int bigBlind);
-
 // Pictures, each painted once.
 
 enum class LobbyPiece { Pill, Spot, Inset, Plaque, SeatOn, SeatOff, Pip };

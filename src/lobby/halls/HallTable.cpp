@@ -5,6 +5,10 @@
 namespace Devaze::Game {
 namespace {
 
+constexpr HallPart kGlowPart{{0.5f, 0.47f}, {1.2f, 1.1f}};
+constexpr HallPart kPicturePart{{0.5f, 0.5f}, {1, 1}};
+constexpr HallPart kMiniTablePart{{0.5f, 0.45f}, {0.84f, 0.62f}};
+
 constexpr Color kGlow{1, 0.8f, 0.32f, 0.9f};
 constexpr Color kShortLine{1, 0.7f, 0.62f};
 constexpr int kSmallestText = 12;
@@ -21,15 +25,12 @@ HallTable::HallTable(const UiKit& app, Node& page, const HallSpec& spec, int ind
     : _tint(spec.slots[index].tint) {
     const HallSlot& slot = spec.slots[index];
     const Vec2 size = slot.scale * spec.artSize;
-    const auto share = [&](Rect part) {
-        return Rect{part.x * size.x, part.y * size.y, part.width * size.x, part.height * size.y};
-    };
     _root = PlaceCentered(page.Add("HallTable" + std::to_string(index)), slot.corner + size / 2.f, size);
-    _glow = Place(app.Img(_root, "Glow", LobbySprite(LobbyPiece::Spot), kGlow), share({-0.1f, -0.08f, 1.2f, 1.1f}));
+    _glow = PlacePart(app.Img(_root, "Glow", LobbySprite(LobbyPiece::Spot), kGlow), kGlowPart);
 
     const Sprite picture = art ? art : MiniTableSprite(TierColors[index % Count(TierColors)]);
     _table = MakeTileButton(_root, "Table", picture, std::move(onTap));
-    Place(*_table, share(art ? Rect{0, 0, 1, 1} : Rect{0.08f, 0.14f, 0.84f, 0.62f})).SetKeepAspect();
+    PlacePart(_table, art ? kPicturePart : kMiniTablePart).SetKeepAspect();
 
     BuildPlaque(app, spec.plaque);
     if (spec.seats) {

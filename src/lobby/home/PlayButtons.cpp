@@ -1,6 +1,7 @@
 #include "lobby/home/PlayButtons.h"
 
 #include "lobby/LobbyPieces.h"
+#include "lobby/StakeTexts.h"
 #include "lobby/halls/Halls.h"
 #include "ui/Formats.h"
 
@@ -11,7 +12,8 @@ constexpr Color kSubInk{0.25f, 0.16f, 0};
 constexpr const char* kTooFewChips = "Fichas insuficientes";
 
 std::string Describe(const Campo& campo) {
-    return campo.Nome + "  ·  " + (campo.Torneio ? "torneio" : BlindsText(campo.SmallBlind, campo.BigBlind));
+    return campo.Nome + "  ·  " +
+           (campo.Torneio ? "torneio" : "blinds " + BlindsText(campo.SmallBlind, campo.BigBlind));
 }
 
 }  // namespace
@@ -47,7 +49,8 @@ void PlayButtons::UpdatePlayButton(const LobbyState& lobby, const std::optional<
         const bool can = lobby.Chips >= campo->BuyIn;
         Offer("JOGAR", can, can ? Describe(*campo) : kTooFewChips);
     } else if (const TierDto* pick = lobby.BestAffordable()) {
-        Offer("JOGAR AGORA", true, "Mesa " + pick->name + "  ·  " + BlindsText(pick->smallBlind, pick->bigBlind));
+        Offer("JOGAR AGORA", true,
+              "Mesa " + pick->name + "  ·  blinds " + BlindsText(pick->smallBlind, pick->bigBlind));
     } else {
         Offer("JOGAR AGORA", false, kTooFewChips);
     }

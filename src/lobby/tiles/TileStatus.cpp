@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "lobby/News.h"
+#include "lobby/StakeTexts.h"
 #include "lobby/tiles/LobbyTiles.h"
 #include "platform/core/Clock.h"
 #include "ui/catalog/Collection.h"
@@ -27,8 +28,9 @@ std::string Counted(int64_t count, std::string_view one, std::string_view many) 
 
 void ShowHoldem(const HeroTile& tile, const LobbyState& lobby) {
     const TierDto* pick = lobby.BestAffordable();
-    const std::string line = pick ? "Recomendada: " + pick->name + " · " + BlindsText(pick->smallBlind, pick->bigBlind)
-                                  : "Faltam fichas para sentar";
+    const std::string line =
+        pick ? "Recomendada: " + pick->name + " · blinds " + BlindsText(pick->smallBlind, pick->bigBlind)
+             : "Faltam fichas para sentar";
     tile.Show(Count(lobby.Tiers), lobby.Seated(GamePoker), line);
     tile.seats.SetSeats(lobby.Seated(GamePoker), 1);
 }
