@@ -4,12 +4,12 @@
 namespace Devaze::Game::ProcTex {
 namespace {
 
-constexpr Color Skin{0.949f, 0.78f, 0.671f};
+constexpr Color Skin = kDealerSkin;
 constexpr Color SkinHi{0.984f, 0.878f, 0.8f};
 constexpr Color SkinLo{0.824f, 0.604f, 0.486f};
 constexpr Color SkinLine{0.62f, 0.38f, 0.31f};
-constexpr Color Shirt{0.985f, 0.988f, 1};
-constexpr Color ShirtLo{0.62f, 0.67f, 0.82f};
+constexpr Color Shirt = kDealerShirt;
+constexpr Color ShirtLo = kDealerShirtShade;
 constexpr Color ShirtLine{0.5f, 0.55f, 0.7f};
 constexpr Color Gold{0.89f, 0.74f, 0.38f};
 constexpr Color GoldLo{0.62f, 0.48f, 0.18f};

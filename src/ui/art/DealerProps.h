@@ -15,6 +15,10 @@ inline constexpr std::array<Color, 6> RackColors{{
     {0.94f, 0.63f, 0.13f},
 }};
 
+inline constexpr Color kDealerSkin{0.949f, 0.78f, 0.671f};
+inline constexpr Color kDealerShirt{0.985f, 0.988f, 1};
+inline constexpr Color kDealerShirtShade{0.62f, 0.67f, 0.82f};
+
 /// The arm's design size, and its shoulder from the top-left corner.
 inline constexpr Vec2 kDealerArmSize{146, 44};
 inline constexpr Vec2 DealerArmPivot{26, 22};
