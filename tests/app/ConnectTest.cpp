@@ -153,12 +153,12 @@ TEST_F(ConnectTest, AnOlderAttemptLeavesTheScreenAlone) {
 TEST_F(ConnectTest, TheServerSettingKeepsTheClientUnlessItReconnects) {
     app.StartLinked();
     const auto first = app.App().Client();
-    app.App().OpenServerSettings();
+    TapInSettings(app, "Trocar servidor");
     app.Tap("Voltar");
     EXPECT_TRUE(app.App().MenuVisible());
     EXPECT_EQ(app.App().Client(), first);
 
-    app.App().OpenServerSettings();
+    TapInSettings(app, "Trocar servidor");
     app.Tap("Conectar");
     WaitForHome(app);
     EXPECT_NE(app.App().Client(), first);

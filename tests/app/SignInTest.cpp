@@ -59,7 +59,7 @@ TEST_F(SignInTest, SavedProgressSurvivesALogout) {
     app.WaitFor("E-mail ou senha incorretos.");
     SignIn();
     app.WaitFor("Bem-vindo de volta!");
-    EXPECT_EQ(app.App().ChipsNow(), 12'345);
+    EXPECT_TRUE(app.SeesExactly("12.345"));
     EXPECT_TRUE(app.App().MenuVisible());
 }
 
@@ -101,13 +101,12 @@ TEST_F(SignInTest, NothingOfTheGuestReachesTheAccountSignedInto) {
     AddAna(777'000);
     app.StartAsGuest();
     Blocklist::Set({"chato"});
+    OpenSignInForm(app);
     app.Server.Controls.Delay("get_rewards", 3, 1);
     app.Server.Controls.Delay("account", 3, 1);
     app.App().RefreshHomeAsync();
     app.App().RefreshAccountAsync();
-    app.Step();
 
-    OpenSignInForm(app);
     SignIn();
     app.WaitFor("Bem-vindo de volta!");
     app.WaitUntil([&] { return app.App().Account().has_value(); });
@@ -172,6 +171,7 @@ TEST_F(SignInTest, AForgottenPasswordIsResetWithTheCode) {
 
 TEST_F(SignInTest, AResetElsewhereEndsThisSessionWhetherTheAppRunsOrNot) {
     AllowWarning("Falha ao");
+    AllowWarning("Reconexão falhou");
     PokerClient& otherDevice = app.AddPlayer();
     const auto resetElsewhere = [&] {
         app.Await(otherDevice.RequestPasswordResetAsync(kEmail));
@@ -192,7 +192,6 @@ TEST_F(SignInTest, AResetElsewhereEndsThisSessionWhetherTheAppRunsOrNot) {
 }
 
 TEST_F(SignInTest, ASessionEndClearsTheWayToTheEntryPage) {
-    AllowWarning("Falha ao");
     const std::function<void(AppRoot&)> openers[] = {
         &AppRoot::OpenDeletePanel,
         &AppRoot::OpenReferralPanel,
@@ -202,12 +201,26 @@ TEST_F(SignInTest, ASessionEndClearsTheWayToTheEntryPage) {
     for (const auto& open : openers) {
         app.StartAsGuest();
         open(app.App());
-        app.Server.Controls.RevokeSession(app.Player().id);
-        app.App().RefreshAccountAsync();
-        app.WaitFor(kSessionEnded);
+        RevokeSession(app);
+        EXPECT_TRUE(app.Sees(kSessionEnded));
         app.Tap("Jogar como convidado");
         WaitForHome(app);
     }
+}
+
+TEST_F(SignInTest, ASessionEndTakesThePlayerOffTheTable) {
+    app.StartAsGuest();
+    app.Tap("JOGAR");
+    app.WaitFor("Reações");
+    RevokeSession(app);
+    EXPECT_TRUE(app.Sees(kSessionEnded));
+    app.App().CanvasRoot().Hide();  // the entry page would cover a table that was left showing
+    EXPECT_FALSE(app.Sees("Reações"));
+    app.App().CanvasRoot().Show();
+
+    app.Tap("Jogar como convidado");
+    WaitForHome(app);
+    EXPECT_TRUE(app.Sees("JOGAR"));
 }
 
 TEST_F(SignInTest, DeletionNeedsTheWordAndTheServerAndEndsAtTheAgeGate) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/host/Frame.h"
-#include "support/ExpectedLog.h"
 #include "support/app/ShellRoutes.h"
 
 namespace Devaze::Testing {
@@ -45,7 +44,8 @@ TEST_F(StartTest, ANewPlayerPassesTheGateEntersAsAGuestAndComesBackAsTheSame) {
     EXPECT_TRUE(app.Sees("CRIAR CONTA"));
     EXPECT_FALSE(TutorialIsOpen());
     app.Tap("Jogar como convidado");
-    EXPECT_TRUE(TutorialIsOpen());
+    app.Tap("PULAR");
+    EXPECT_TRUE(app.App().MenuVisible() && app.SeesExactly("10.000"));
 }
 
 TEST_F(StartTest, AMinorCanOnlyLeave) {
@@ -112,7 +112,6 @@ TEST_F(StartTest, TheCurrentBuildIsLeftInPeace) {
 }
 
 TEST_F(StartTest, AForcedUpdateOutlastsTheBackKeyOtherOverlaysAndASessionEnd) {
-    AllowWarning("Falha ao");
     StartWithVersion(app, {.latestCode = 42, .minCode = 11, .url = "http://127.0.0.1:3000.evil.example/a.apk"});
     EXPECT_FALSE(app.Sees("Depois"));
     app.Tap("BAIXAR");
@@ -122,10 +121,7 @@ TEST_F(StartTest, AForcedUpdateOutlastsTheBackKeyOtherOverlaysAndASessionEnd) {
     app.Back();
     EXPECT_TRUE(app.Sees(kForcedTitle));
 
-    app.Server.Controls.RevokeSession(app.Player().id);
-    app.App().RefreshAccountAsync();
-    app.WaitUntil([&] { return app.App().AtEntry(); });
-    app.Step();
+    RevokeSession(app);
     EXPECT_TRUE(app.Sees(kForcedTitle));
     EXPECT_FALSE(TutorialIsOpen());
 }

@@ -64,9 +64,10 @@ TEST_F(TelemetryTest, SigningIntoAnotherAccountStartsAnotherSessionAndLinkingDoe
     PokerClient& ana = app.AddPlayer();
     app.Link(ana);
     app.StartAsGuest();
-    app.Wait(6);
-    app.Link(*app.App().Client(), "bia@example.com");
-    app.Await(app.App().AfterAccountChangedAsync(false));
+    Shell::OpenSaveForm(app);
+    Shell::FillForm(app, "bia@example.com", AppDriver::kPassword, AppDriver::kPassword);
+    app.Tap("Salvar");
+    app.WaitFor("Progresso salvo!");
 
     app.App().OpenAccountPanel(false, false);
     Shell::FillForm(app, AppDriver::kEmail, AppDriver::kPassword);

@@ -1,6 +1,7 @@
 #include "support/app/ShellRoutes.h"
 
 #include "devserver/web/WebDocuments.h"
+#include "support/ExpectedLog.h"
 #include "support/ui/TempAssets.h"
 
 namespace Devaze::Testing::Shell {
@@ -20,25 +21,42 @@ void AcceptAge(AppDriver& app) {
     app.Tap("CONTINUAR");
 }
 
+void RevokeSession(AppDriver& app) {
+    // Whatever was under way is refused too.
+    AllowWarning("Falha ao");
+    AllowWarning("Reconexão falhou");
+    app.Server.Controls.RevokeSession(app.Player().id);
+    app.App().RefreshAccountAsync();
+    app.WaitUntil([&] { return app.App().AtEntry(); }, 10, "the session's end");
+    app.Step();
+}
+
 void WaitForHome(AppDriver& app) {
     app.WaitUntil([&] { return app.App().MenuVisible(); }, 10, "the menu");
     app.Wait(1);
 }
 
+void TapInSettings(AppDriver& app, std::string_view button) {
+    app.Tap("Ajustes");
+    app.Wait(0.1);  // the page reads the account again
+    app.Tap(button);
+}
+
 void OpenSaveForm(AppDriver& app) {
-    app.App().OpenAccountPanel(true, false);
+    TapInSettings(app, "Salvar progresso");
 }
 
 void OpenSignInForm(AppDriver& app) {
-    app.App().OpenAccountPanel(false, false);
+    TapInSettings(app, "Já tenho conta");
 }
 
 void OpenDeletion(AppDriver& app) {
-    app.App().OpenDeletePanel();
+    TapInSettings(app, "Excluir minha conta");
 }
 
 void LogOut(AppDriver& app) {
-    app.App().Logout();
+    TapInSettings(app, "Sair da conta");
+    app.Tap("Toque de novo");
 }
 
 void FillForm(AppDriver& app, std::string_view email, std::string_view password, std::string_view repeated) {

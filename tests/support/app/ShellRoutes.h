@@ -14,10 +14,13 @@ void Configure(AppDriver& app, const std::string& resource, std::string_view tex
 void StartWithVersion(AppDriver& app, const AppVersionDto& published);
 
 void AcceptAge(AppDriver& app);
+/// The server refuses the player's next call, which ends the session.
+void RevokeSession(AppDriver& app);
 /// Until the menu shows with the player's data.
 void WaitForHome(AppDriver& app);
 
-// These four start in the menu, and go through the settings page.
+// These start in the menu, and go through the settings page.
+void TapInSettings(AppDriver& app, std::string_view button);
 void OpenSaveForm(AppDriver& app);
 void OpenSignInForm(AppDriver& app);
 void OpenDeletion(AppDriver& app);

@@ -69,11 +69,8 @@ const Scene entryWithApple("app/entry-with-apple", [](AppDriver& app) {
 });
 
 const Scene entrySessionEnded("app/entry-session-ended", [](AppDriver& app) {
-    AllowWarning("Falha ao");
     app.StartLinked();
-    app.Server.Controls.RevokeSession(app.Player().id);
-    app.App().RefreshAccountAsync();
-    app.WaitFor(kEntryQuestion);
+    RevokeSession(app);
 });
 
 const Scene entrySignIn("app/account-entry-sign-in", [](AppDriver& app) {
