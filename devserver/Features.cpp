@@ -12,6 +12,11 @@
 #include "devserver/poker/modes/Campaign.h"
 #include "devserver/poker/modes/Daily.h"
 #include "devserver/poker/modes/Freeroll.h"
+#include "devserver/social/Clubs.h"
+#include "devserver/social/Friends.h"
+#include "devserver/social/Moderation.h"
+#include "devserver/social/PrivateTables.h"
+#include "devserver/social/Rankings.h"
 #include "devserver/web/WebDocuments.h"
 
 namespace Devaze::DevServer {
@@ -29,6 +34,11 @@ void AddFeatures(Server& server) {
     server.Add<Referrals>();
     server.Add<WebDocuments>();
     server.Add<Poker>();
+    server.Add<Moderation>();
+    server.Add<Friends>();
+    server.Add<PrivateTables>();
+    server.Add<Rankings>();
+    server.Add<Clubs>();
     server.Add<Freeroll>();
     server.Add<Daily>();
     server.Add<Campaign>();

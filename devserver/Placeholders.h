@@ -9,7 +9,6 @@ class Placeholders final : public Feature {
 public:
     explicit Placeholders(Server& server) : Feature(server) {
         for (const char* id : {
-                 "list_blocked",
                  "get_wheel",
                  "get_welcome_back",
                  "get_special_offer",

@@ -10,6 +10,7 @@
 namespace Devaze::DevServer {
 namespace {
 
+constexpr double kPrivateEmptySeconds = 60;
 /// A second, less half a tick so that the tick which completes the second is not missed by a rounding error.
 constexpr double kRepeatSeconds = 1 - Match::kTickSeconds / 2;
 constexpr int kMaxReactionLength = 32;
@@ -76,6 +77,7 @@ void Match::ReportMatch(const std::string& userId, const Outcome& outcome) const
 }
 
 void Match::Report(const Event<Account&, Outcome>& event, const std::string& userId, Outcome outcome) const {
+    if (!Info.Code.empty()) return;  // friends could hand each other wins
     outcome.Played = Info.Played;
     outcome.Tournament = Info.Tournament;
     if (Account* account = Host.Accounts.Find(userId)) event.Raise(*account, outcome);
@@ -143,7 +145,7 @@ void Match::Tick() {
         if (member.socket == 0 && now - member.disconnectedAt > kRejoinSeconds) member.dismissed = true;
     }
     if (!_members.empty()) _occupiedAt = now;
-    if (now - _occupiedAt > kEmptySeconds) End();
+    if (now - _occupiedAt > (Info.Code.empty() ? kEmptySeconds : kPrivateEmptySeconds)) End();
     if (now - _pushedAt >= kRepeatSeconds) Changed();
     if (!_ended) OnTick();
 }

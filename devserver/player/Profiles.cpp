@@ -15,13 +15,13 @@ constexpr int kMatchXp = 30, kWonMatchXp = 100;
 
 constexpr int kMinNameLength = 3, kMaxNameLength = 16;
 
+}  // namespace
+
 bool IsFitName(const std::string& name) {
     const auto isUnfit = [](char32_t letter) { return Text::IsControl(letter) || letter == '<' || letter == '>'; };
     return Text::Length(name) >= kMinNameLength && Text::Length(name) <= kMaxNameLength &&
            std::ranges::none_of(Text::Decode(name), isUnfit);
 }
-
-}  // namespace
 
 Level LevelOf(int xp) {
     Level level{.XpNext = kLevelStepXp};
@@ -60,7 +60,7 @@ StatsDto& Profiles::Stats(const Account& player) {
 ProfileResultDto Profiles::Update(Account& caller, const ProfileRequest& request) {
     const std::string name = Text::Trim(request.name);
     if (!IsFitName(name)) {
-        return {.error = "O nome precisa ter de 3 a 16 caracteres, sem < nem >.", .profile = View(caller)};
+        return {.error = kUnfitName, .profile = View(caller)};
     }
     if (request.avatar != caller.avatar && !Host.Get<Items>().Owns(caller, "avatar", std::to_string(request.avatar))) {
         return {.error = "Você ainda não tem este avatar.", .profile = View(caller)};

@@ -16,6 +16,10 @@ struct Level {
 
 Level LevelOf(int xp);
 
+/// Whether a player or a club may bear that name.
+bool IsFitName(const std::string& name);
+inline constexpr const char* kUnfitName = "O nome precisa ter de 3 a 16 caracteres, sem < nem >.";
+
 struct ProfileRequest {
     std::string name;
     int avatar = 0;
