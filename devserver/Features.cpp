@@ -2,6 +2,7 @@
 #include "devserver/account/PasswordReset.h"
 #include "devserver/account/ProblemReports.h"
 #include "devserver/account/ResponsibleGaming.h"
+#include "devserver/blackjack/BlackjackRoom.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/metrics/Metrics.h"
 #include "devserver/player/Items.h"
@@ -42,6 +43,7 @@ void AddFeatures(Server& server) {
     server.Add<Freeroll>();
     server.Add<Daily>();
     server.Add<Campaign>();
+    server.Add<BlackjackRoom>();
 }
 
 }  // namespace Devaze::DevServer
