@@ -14,12 +14,12 @@ struct Temper {
 
 Temper TemperOf(BotStyle style) {
     switch (style) {
-        case BotStyle::Rock: return {"pedra", -0.05, 0.25, 0};
+        case BotStyle::Rock: return {"pedra", -0.03, 0.25, 0};
         case BotStyle::Shark: return {"tubarao", 0, 0.85, 0.12};
-        case BotStyle::Maniac: return {"maniaco", 0.2, 0.9, 0.35};
-        case BotStyle::Station: return {"estacao", 0.25, 0.15, 0.02};
-        case BotStyle::Trapper: return {"trapaceiro", 0.05, 0.3, 0.15};
-        default: return {"equilibrado", 0.08, 0.55, 0.08};
+        case BotStyle::Maniac: return {"maniaco", 0.1, 0.9, 0.3};
+        case BotStyle::Station: return {"estacao", 0.15, 0.15, 0.02};
+        case BotStyle::Trapper: return {"trapaceiro", 0.02, 0.3, 0.15};
+        default: return {"equilibrado", 0.04, 0.55, 0.08};
     }
 }
 
@@ -65,7 +65,8 @@ ActionDto Judge(const Temper& temper, const PokerHand& hand, SeededRandom& dice)
     }
     const double potOdds = static_cast<double>(legal.toCall) / potAfterCall;
     const double risk = static_cast<double>(legal.toCall) / bot.Stack;
-    const double needed = potOdds + (cheap ? 0 : 0.12 + 0.12 * risk);
+    const double crowd = hand.Players().size() > 3 ? 0.1 : 0;
+    const double needed = 0.2 + 0.5 * potOdds + 0.2 * risk + crowd + (cheap ? 0 : 0.08);
     return CheckOr(strength + temper.looseness >= needed ? "call" : "fold", legal);
 }
 
