@@ -115,6 +115,7 @@ TEST_F(SignInTest, NothingOfTheGuestReachesTheAccountSignedInto) {
     EXPECT_EQ(app.App().ChipsNow(), 777'000);
     EXPECT_EQ(app.App().Account().value().Email, kEmail);
     EXPECT_FALSE(Blocklist::IsBlocked("chato"));
+    EXPECT_EQ(app.Server.Controls.CallsTo("list_blocked").back().UserId, app.Player().id);
 }
 
 TEST_F(SignInTest, ASignInWhoseSocketFailsStillChangesTheAccount) {
