@@ -68,6 +68,10 @@ TEST_F(HallsTest, BlackjackRecommendsTheDearestTableThatLeavesTwentyBets) {
         StartAt(app, kBlackjackTables);
         EXPECT_TRUE(app.SeesExactly(table)) << chips;
     }
+    controls.Script("bj_join");
+    app.Tap("JOGAR");
+    app.WaitUntil([&] { return !controls.CallsTo("bj_join").empty(); });
+    EXPECT_EQ(controls.CallsTo("bj_join").front().Payload, R"({"tier":"bj50"})");
 }
 
 TEST_F(HallsTest, TheOmahaHallShowsTheFirstThreeStakesAndEntersOne) {

@@ -68,7 +68,6 @@ TEST_F(ModePanelsTest, APanelThatFailsToLoadSaysSoAndOffersNoMatch) {
 }
 
 TEST_F(ModePanelsTest, TheFreerollIsEnteredForNothing) {
-    app.Server.HandFinished.Raise(app.Player(), {});
     StartAt(app, kFreeroll);
     app.Tap("JOGAR AGORA");
     EXPECT_EQ(SeatedBy(app, "quick_join"), R"({"tournament":"freeroll"})");

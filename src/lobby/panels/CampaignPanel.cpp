@@ -66,17 +66,12 @@ void CampaignPanel::ShowLoading() {
 }
 
 Task<> CampaignPanel::Load() {
-    const ServerCall call = App.BeginCall();
-    if (!call) co_return;
-
-    const auto reply = co_await call.Ask(call->GetCampaignAsync(), "Falha ao carregar a campanha: ");
-    if (!reply) {
-        _summary->SetText(kLoadFailed);
-        co_return;
-    }
-    if (!_data) _selected = NextBoss(reply->bosses);
-    _data = *reply;
-    Refresh();
+    return Fetch(&PokerClient::GetCampaignAsync, "Falha ao carregar a campanha: ", _summary,
+                 [this](const CampaignDto& reply) {
+                     if (!_data) _selected = NextBoss(reply.bosses);
+                     _data = reply;
+                     Refresh();
+                 });
 }
 
 void CampaignPanel::Refresh() {

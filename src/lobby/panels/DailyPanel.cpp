@@ -86,24 +86,17 @@ void DailyPanel::ShowLoading() {
 }
 
 Task<> DailyPanel::Load() {
-    const ServerCall call = App.BeginCall();
-    if (!call) co_return;
-
-    const auto reply = co_await call.Ask(call->GetDailyAsync(), "Falha ao carregar o desafio diário: ");
-    if (!reply) {
-        _status->SetText(kLoadFailed);
-        co_return;
-    }
-    _data = *reply;
-    _age.Restart();
-    Show(*reply);
-    ShowBoard(*reply);
-    ShowCountdowns();
+    return Fetch(&PokerClient::GetDailyAsync, "Falha ao carregar o desafio diário: ", _status,
+                 [this](const DailyChallengeDto& reply) {
+                     _data = reply;
+                     Show(reply);
+                     ShowBoard(reply);
+                 });
 }
 
 void DailyPanel::ShowCountdowns() {
     if (!_data) return;
-    _countdown->SetText(_data->available ? "" : "Próximo desafio " + ExtraFmt::Next(_age.LeftMs(_data->nextInMs)));
+    _countdown->SetText(_data->available ? "" : "Próximo desafio " + ExtraFmt::Next(Age.LeftMs(_data->nextInMs)));
 }
 
 void DailyPanel::Show(const DailyChallengeDto& daily) {

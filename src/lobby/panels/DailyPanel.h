@@ -31,7 +31,6 @@ private:
     Ref<Label> _mine;
 
     std::optional<DailyChallengeDto> _data;
-    ReplyAge _age;
 };
 
 }  // namespace Devaze::Game

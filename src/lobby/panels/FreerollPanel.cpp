@@ -61,25 +61,18 @@ void FreerollPanel::ShowLoading() {
 }
 
 Task<> FreerollPanel::Load() {
-    const ServerCall call = App.BeginCall();
-    if (!call) co_return;
-
-    const auto reply = co_await call.Ask(call->GetFreerollAsync(), "Falha ao carregar o freeroll: ");
-    if (!reply) {
-        _status->SetText(kLoadFailed);
-        co_return;
-    }
-    _data = *reply;
-    _age.Restart();
-    Show(*reply);
-    ShowWeek(reply->weekly);
-    ShowCountdowns();
+    return Fetch(&PokerClient::GetFreerollAsync, "Falha ao carregar o freeroll: ", _status,
+                 [this](const FreerollDto& reply) {
+                     _data = reply;
+                     Show(reply);
+                     ShowWeek(reply.weekly);
+                 });
 }
 
 void FreerollPanel::ShowCountdowns() {
     if (!_data) return;
-    _countdown->SetText(_data->usedToday ? "Próximo freeroll " + ExtraFmt::Next(_age.LeftMs(_data->nextInMs)) : "");
-    _weekInfo->SetText(WeekText(_data->weekly, _age));
+    _countdown->SetText(_data->usedToday ? "Próximo freeroll " + ExtraFmt::Next(Age.LeftMs(_data->nextInMs)) : "");
+    _weekInfo->SetText(WeekText(_data->weekly, Age));
 }
 
 void FreerollPanel::Show(const FreerollDto& freeroll) {

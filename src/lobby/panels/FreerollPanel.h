@@ -30,7 +30,6 @@ private:
     Ref<Label> _weekMine;
 
     std::optional<FreerollDto> _data;
-    ReplyAge _age;
 };
 
 }  // namespace Devaze::Game

@@ -10,7 +10,6 @@ namespace Devaze::Game {
 class PollingPanel : public OverlayOf<LobbyRoot> {
 protected:
     static constexpr std::string_view kLoading = "Carregando...";
-    static constexpr std::string_view kLoadFailed = "Não foi possível carregar agora";
 
     PollingPanel(LobbyRoot& app, std::string_view name, std::string_view title, double pollSeconds)
         : OverlayOf(app, name, title, Lux::GoldLight), _poll(pollSeconds) {}
@@ -21,6 +20,26 @@ protected:
     virtual Task<> Load() = 0;
     /// Once a frame, for the texts that count down.
     virtual void ShowCountdowns() {}
+
+    /// Hands the procedure's reply to `show`. A failure is logged after the prefix and told on `failureLine`.
+    template <class Record>
+    Task<> Fetch(Task<Record> (PokerClient::*procedure)(), std::string logPrefix, Ref<Label> failureLine,
+                 std::type_identity_t<std::function<void(const Record&)>> show) {
+        const ServerCall call = App.BeginCall();
+        if (!call) co_return;
+
+        const auto reply = co_await call.Ask(std::invoke(procedure, call.Client()), logPrefix);
+        if (reply) {
+            Age.Restart();
+            show(*reply);
+            ShowCountdowns();
+        } else {
+            failureLine->SetText("Não foi possível carregar agora");
+        }
+    }
+
+    /// Of the last reply that was fetched.
+    ReplyAge Age;
 
 private:
     void OnOpen() final {
