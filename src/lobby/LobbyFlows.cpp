@@ -73,7 +73,8 @@ Task<> LobbyRoot::EnterAsync(Join join, EnterTexts texts, std::optional<Campo> c
     Telemetry::SeatRequest(campo ? campo->Id : "");
     _table->Enter(call.Client());
     const std::exception_ptr failure = co_await RunJoin(std::move(join), call.Client()).Settled();
-    if (call.AccountChanged()) co_return;
+    // The end of a session closes the table itself, and has its own message.
+    if (call.AccountChanged() || call->SessionWasEnded) co_return;
 
     if (!failure) {
         Telemetry::SeatAccepted();

@@ -23,6 +23,7 @@ HeaderBar::HeaderBar(RootContext& app, Node& stage) : _app(app) {
     _avatarImage = Place(app.Img(stage, "Avatar", kWhite), {37, 19, 86, 86}).SetKeepAspect();
     _avatarFrame = Place(app.Img(stage, "AvatarFrame", kWhite), {30, 12, 100, 100});
     _nameText = Place(app.T(stage, "Name", 30, Align::Left, Lux::Ink, FontStyle::Bold), {148, 14, 340, 46});
+    _nameText->SetBestFit(16, 30);
     _levelText = Place(app.T(stage, "Level", 26, Align::Left, Lux::Gold, FontStyle::Bold), {148, 58, 340, 34});
     SetCondensed(_levelText, true, 1.12f);
 

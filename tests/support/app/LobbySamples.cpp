@@ -125,6 +125,14 @@ void StartAt(AppDriver& app, const Path& path) {
     app.Wait(0.5);
 }
 
+void StartLoading(AppDriver& app) {
+    app.StartAsGuest();
+    app.Server.Controls.Hold("get_profile");
+    app.Restart();
+    app.WaitFor("VER MESAS");
+    app.Wait(0.5);
+}
+
 std::string SeatedBy(AppDriver& app, const std::string& procedure) {
     app.WaitUntil([&] { return app.SeesExactly("Sair") && !app.App().IsBusy(); }, 10, "a seat");
     const auto calls = app.Server.Controls.CallsTo(procedure);

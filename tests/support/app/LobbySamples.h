@@ -35,6 +35,8 @@ inline const Path kBlackjackKnockouts{"BLACKJACK", "ELIMINATÓRIO"};
 
 /// Starts the app as a guest, follows the path and lets the page load.
 void StartAt(AppDriver& app, const Path& path);
+/// Starts the app as a guest whose home page is still waiting for its first reply.
+void StartLoading(AppDriver& app);
 
 /// The payload of the only call of that procedure, once it has put the player at a poker table.
 std::string SeatedBy(AppDriver& app, const std::string& procedure);
