@@ -12,7 +12,8 @@ constexpr int kXpPerFriend = 100;
 
 /// By the number of friends that they take.
 std::vector<Item> Prizes() {
-    std::vector<Item> prizes;
+    std::vector<Item> prizes{{"ticket", "bronze", "Ingresso Bronze", "referral", 2},
+                             {"ticket", "prata", "Ingresso Prata", "referral", 7}};
     for (const Item& item : AllItems()) {
         if (item.Track == "referral") prizes.push_back(item);
     }

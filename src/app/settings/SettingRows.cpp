@@ -34,9 +34,12 @@ void SettingRows::AddButton(Node& parent, const Cell& cell, Choice choice) {
     _entries.push_back({button, button.Caption().FontSize(), std::move(choice)});
 }
 
-void SettingRows::Refresh() const {
-    for (const auto& [button, fontSize, choice] : _entries) {
-        const ButtonFace& face = choice.faces.at(choice.get());
+void SettingRows::Refresh() {
+    for (auto& [button, fontSize, choice, shownStep] : _entries) {
+        const int step = choice.get();
+        if (std::exchange(shownStep, step) == step) continue;
+
+        const ButtonFace& face = choice.faces.at(step);
         Lux::Recolor(button->SetText(face.label), face.color);
         button->Caption().SetFontSize(RoundToInt(static_cast<float>(fontSize) * face.textScale));
     }

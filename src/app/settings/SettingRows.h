@@ -55,13 +55,14 @@ public:
     void AddButton(Node& parent, const Cell& cell, Choice choice);
 
     /// Reads every setting again: another screen may have changed it.
-    void Refresh() const;
+    void Refresh();
 
 private:
     struct Entry {
         Ref<Button> button;
         int fontSize = 0;
         Choice choice;
+        int shownStep = -1;
     };
 
     const UiKit& _app;

@@ -178,6 +178,7 @@ void SettingsPage::ShowMainButton() {
 }
 
 void SettingsPage::Tick() {
+    _rows.Refresh();  // the accessibility panel, opened over the page, has two of the same switches
     if (_logout.JustExpired()) ShowMainButton();
 }
 
