@@ -18,6 +18,10 @@
 #include "devserver/social/Moderation.h"
 #include "devserver/social/PrivateTables.h"
 #include "devserver/social/Rankings.h"
+#include "devserver/store/Checkout.h"
+#include "devserver/store/Missions.h"
+#include "devserver/store/OfferEvents.h"
+#include "devserver/store/SeasonPass.h"
 #include "devserver/web/WebDocuments.h"
 
 namespace Devaze::DevServer {
@@ -34,6 +38,10 @@ void AddFeatures(Server& server) {
     server.Add<Rewards>();
     server.Add<Referrals>();
     server.Add<WebDocuments>();
+    server.Add<Missions>();
+    server.Add<SeasonPass>();
+    server.Add<OfferEvents>();
+    server.Add<Checkout>();
     server.Add<Poker>();
     server.Add<Moderation>();
     server.Add<Friends>();

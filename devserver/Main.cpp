@@ -7,6 +7,7 @@
 
 #include "devserver/Listener.h"
 #include "devserver/Server.h"
+#include "devserver/store/OfferEvents.h"
 
 namespace {
 
@@ -24,11 +25,12 @@ void Print(const std::string& line) {
     std::cout << line << '\n' << std::flush;
 }
 
-void Run(const Options& options, const Ports& ports) {
+void Run(const Options& options, const Ports& ports, bool offers) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
 
     Server server(options);
     server.Printed.Add(Print);
+    server.Get<OfferEvents>().Running = offers;
     const Listener web(ports.address, ports.web, server.WebPort);
     const Listener game(ports.address, ports.game, server.GamePort);
     Print("Game server on " + ports.address + ":" + std::to_string(game.Port()) + ", web host on port " +
@@ -45,6 +47,7 @@ void Run(const Options& options, const Ports& ports) {
 int main(int argc, char** argv) try {
     Options options;
     Ports ports;
+    bool offers = false;
     CLI::App program("A stand-in for Pindorel's game server and web host, for development.");
     program.add_option("--state", options.StateFile, "File that keeps the accounts; without it nothing is kept");
     program.add_option("--seed", options.Seed, "Seed of the shuffles and the bots");
@@ -56,9 +59,10 @@ int main(int argc, char** argv) try {
     program.add_option("--web-port", ports.web, "Port of the web host")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    program.add_flag("--offers", offers, "Run one special offer after another");
     CLI11_PARSE(program, argc, argv);
 
-    Run(options, ports);
+    Run(options, ports, offers);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

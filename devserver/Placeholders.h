@@ -11,9 +11,6 @@ public:
         for (const char* id : {
                  "get_wheel",
                  "get_welcome_back",
-                 "get_special_offer",
-                 "get_missions",
-                 "get_pass",
              }) {
             Serve(id, [](Account&) { return Json::Raw{"{}"}; });
         }

@@ -6,11 +6,13 @@ WebDocuments::WebDocuments(Server& server) : Feature(server) {
     Store.demo = true;
     Store.packages = {
         {"punhado", "Punhado", 10'000, 490, 1},
-        {"pilha", "Pilha", 25'000, 990, 2},
-        {"saco", "Saco", 55'000, 1990, 3, "Mais vendido", 10},
-        {"maleta", "Maleta", 150'000, 4990, 4, "", 20},
-        {"cofre", "Cofre", 350'000, 9990, 5, "Melhor oferta", 40},
+        {"pilha", "Pilha", 22'000, 990, 2, "", 10},
+        {"saco", "Saco", 48'000, 1990, 3, "Mais vendido", 20},
+        {"maleta", "Maleta", 130'000, 4990, 4, "", 30},
+        {"cofre", "Cofre", 280'000, 9990, 5, "", 40},
+        {"tesouro", "Tesouro", 600'000, 19'990, 6, "Melhor oferta", 50},
     };
+    for (StorePackDto& pack : Store.packages) pack.firstBonus = pack.chips / 2;
     Store.pass = {"passe", "Passe Premium", 1990, 20'000};
     Version = {.latestCode = 1, .latestName = BuildSettings::kVersion};
 

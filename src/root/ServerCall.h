@@ -35,14 +35,14 @@ public:
     /// The player has signed out, or into another account, since the call began.
     bool AccountChanged() const { return *_signIn != _signInAtStart; }
 
-    /// Waits for a reply. A failure is logged after the prefix and gives none. When the account has changed
-    /// meanwhile it throws `CancelledError`, which ends the awaiting flow in silence.
+    /// Waits for a reply. A failure is logged between prefix and suffix, and gives none. When the account has
+    /// changed meanwhile it throws `CancelledError`, which ends the awaiting flow in silence.
     template <class Record>
-    Task<Reply<Record>> Ask(Task<Record> request, std::string logPrefix) const {
+    Task<Reply<Record>> Ask(Task<Record> request, std::string logPrefix, std::string logSuffix = {}) const {
         const std::exception_ptr failure = co_await request.Settled();
         if (AccountChanged()) throw CancelledError();
         if (!failure) co_return {{request.Result()}};
-        Log::Warning(logPrefix + MessageOf(failure));
+        Log::Warning(logPrefix + MessageOf(failure) + logSuffix);
         co_return {{}, MessageOf(failure)};
     }
 

@@ -67,6 +67,7 @@ Task<> ResponsiblePanel::PauseAsync() {
     Refresh();
 
     const auto reply = co_await call.Ask(call->PauseAsync(_pendingDays), "Pausa voluntária: ");
+    App.ForgetOfertaPause();  // also without a reply: the pause may have begun all the same
     _confirmRoot->Hide();
     if (!Accept(reply, "Não foi possível ativar a pausa.")) co_return;
     App.ShowToast("Pausa ativada até " + ContaUi::DateBr(_state.pausedUntil));
