@@ -1,6 +1,8 @@
 #include "cardgames/CardGamesRoot.h"
 
+#include "cardgames/TrucoOptionsPanel.h"
 #include "cardgames/coringa/CoringaScreen.h"
+#include "cardgames/truco/TrucoGuidePanel.h"
 #include "cardgames/truco/TrucoScreen.h"
 
 namespace Devaze::Game {
@@ -21,9 +23,28 @@ void CardGamesRoot::OnCoringaExit() {
     ReturnFromGame();
 }
 
-// Empty slot.
-void CardGamesRoot::EnterTruco(const std::string&, int) {}
-void CardGamesRoot::EnterCoringa(int) {}
-void CardGamesRoot::OpenTrucoGuide() {}
+void CardGamesRoot::EnterTruco(const std::string& variant, int players) {
+    if (MayEnter()) _trucoOptions->Show(variant, players);
+}
+
+void CardGamesRoot::EnterCoringa(int players) {
+    if (MayEnter()) _trucoOptions->Show("coringa", players);
+}
+
+void CardGamesRoot::OpenTrucoGuide() {
+    _trucoGuide->Open();
+}
+
+void CardGamesRoot::StartTruco(const std::string& variant, int players, int stake, bool catchSignals) {
+    if (!MayEnter()) return;
+    HideMenu();
+    _truco->EnterDirect(_net, variant, players, stake, catchSignals);
+}
+
+void CardGamesRoot::StartCoringa(int players, int stake) {
+    if (!MayEnter()) return;
+    HideMenu();
+    _coringa->EnterDirect(_net, players, stake);
+}
 
 }  // namespace Devaze::Game

@@ -16,6 +16,9 @@ public:
     void EnterTruco(const std::string& variant, int players);
     void EnterCoringa(int players);
     void OpenTrucoGuide();
+    /// For the options panel: these two leave the menu for the game's screen.
+    void StartTruco(const std::string& variant, int players, int stake, bool catchSignals);
+    void StartCoringa(int players, int stake);
 
 protected:
     /// Builds the blackjack, video-poker, Truco and Coringa pages, hidden.
@@ -25,6 +28,7 @@ protected:
     TrucoOptionsPanel* _trucoOptions = nullptr;
 
 private:
+    bool MayEnter() const { return !_busy && _net; }
     void OnTrucoExit();
     void OnCoringaExit();
 

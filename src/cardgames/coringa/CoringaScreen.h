@@ -12,6 +12,7 @@ namespace Devaze::Game {
 class CoringaScreen : public CasinoScreen {
 public:
     CoringaScreen(UiKit& app, Page page, std::function<void()> onExit) : CasinoScreen(app, page, std::move(onExit)) {}
+    void EnterDirect(std::shared_ptr<PokerClient>, int /*players*/, int /*stake*/) { OnExit(); }
 };
 
 }  // namespace Devaze::Game

@@ -12,6 +12,7 @@ namespace Devaze::Game {
 class TrucoScreen : public CasinoScreen {
 public:
     TrucoScreen(UiKit& app, Page page, std::function<void()> onExit) : CasinoScreen(app, page, std::move(onExit)) {}
+    void EnterDirect(std::shared_ptr<PokerClient>, const std::string&, int, int, bool) { OnExit(); }
 };
 
 }  // namespace Devaze::Game
