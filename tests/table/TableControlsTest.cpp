@@ -18,13 +18,7 @@ using namespace Testing::SampleTables;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class TableControlsTest : public testing::Test, public TableRig {
-protected:
-    /// Where that seat's avatar is on the screen.
-    Vec2 AvatarAt(int seat) const {
-        return Scene().MainCamera().ToScreen(Object("Seat" + std::to_string(seat)).WorldPosition() + Vec3(0, 0.3f, 0));
-    }
-};
+class TableControlsTest : public testing::Test, public TableRig {};
 
 TEST_F(TableControlsTest, ATurnRingsOnceAndTicksEachOfItsLastSeconds) {
     TableViewDto view = MyTurn(Flop(2));

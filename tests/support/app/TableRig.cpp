@@ -42,23 +42,27 @@ void TableRig::Show(const Net::TableViewDto& view, double seconds) {
     Wait(seconds);
 }
 
-const Scene3D& TableRig::Scene() const {
+const Scene3D& TableRig::Scene() {
     return dynamic_cast<const Scene3D&>(*Layer::All().front());
 }
 
-const Object3D& TableRig::FindObject(std::string_view path) const {
+const Object3D& TableRig::FindObject(std::string_view path) {
     const Object3D* object = &Scene().Root();
     for (const std::string& name : Text::Split(path, '/')) {
         if (!name.empty()) object = object->Find(name);
-        if (!object) Fail("The table has no " + std::string(path));
+        if (!object) throw Error("The table has no " + std::string(path));
     }
     return *object;
 }
 
-std::vector<std::string> TableRig::TextsOn(std::string_view path) const {
+std::vector<std::string> TableRig::TextsOn(std::string_view path) {
     std::vector<std::string> texts;
     CollectTexts(FindObject(path), texts);
     return texts;
+}
+
+Vec2 TableRig::AvatarAt(int seat) {
+    return Scene().MainCamera().ToScreen(Object("Seat" + std::to_string(seat)).WorldPosition() + Vec3(0, 0.3f, 0));
 }
 
 }  // namespace Devaze::Testing

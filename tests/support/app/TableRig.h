@@ -22,19 +22,23 @@ public:
     /// Delivers a state as the client would, and lets that much time pass.
     void Show(const Net::TableViewDto& view, double seconds = 0);
 
-    const Scene3D& Scene() const;
+    // These look at whichever poker table is alive, the app's too.
+
+    static const Scene3D& Scene();
     /// The 3D object at the end of a path of names, each anywhere below the one before: "Seat1/Card0/Body".
     template <class T = Object3D>
-    const T& Object(std::string_view path) const {
+    static const T& Object(std::string_view path) {
         return dynamic_cast<const T&>(FindObject(path));
     }
     /// The texts that show on the 3D table, or below one of its objects.
-    std::vector<std::string> TextsOn(std::string_view path = {}) const;
+    static std::vector<std::string> TextsOn(std::string_view path = {});
+    /// Where on the screen that seat's avatar is.
+    static Vec2 AvatarAt(int seat);
 
     std::shared_ptr<Net::PokerClient> Client;
 
 private:
-    const Object3D& FindObject(std::string_view path) const;
+    static const Object3D& FindObject(std::string_view path);
 
     Game::TableScene* _table = nullptr;
 };
