@@ -30,9 +30,10 @@ void Pose(const CardUi::Card& card, const Launch& launch, Vec2 target, float pro
     card.root->SetRotation(StartRotation * (1 - eased));
 }
 
-Routine FlyFromShoe(CardUi::Card card, Launch launch, Vec2 target, float delay) {
+Routine FlyFromShoe(CardUi::Card card, std::string code, Launch launch, Vec2 target, float delay) {
     card.root->SetScale(0);
     if (delay > 0) co_await Seconds(delay);
+    CardUi::Set(card, code);
     Sfx::Play(Sfx::Kind::Deal, 0.5f);
     for (float progress = 0; progress < 1;) {
         progress += Clock::Delta() / FlightTime;
@@ -42,7 +43,6 @@ Routine FlyFromShoe(CardUi::Card card, Launch launch, Vec2 target, float delay) 
 }
 
 Routine Flip(CardUi::Card card, std::string code, float delay) {
-    CardUi::Set(card, "??");
     if (delay > 0) co_await Seconds(delay);
     Sfx::Play(Sfx::Kind::Flip, 0.6f);
     co_await ScaleAcross(card.root, 1, 0);

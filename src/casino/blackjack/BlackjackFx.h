@@ -20,9 +20,9 @@ void Pose(const CardUi::Card& card, const Launch& launch, Vec2 target, float pro
 
 // The owner stops these before it destroys the card.
 
-/// The card is invisible until its flight starts.
-Routine FlyFromShoe(CardUi::Card card, Launch launch, Vec2 target, float delay);
-/// The card shows its back until it turns to that face.
+/// The card is invisible until its flight starts, and gets its face only then: a deal paints one face at a time.
+Routine FlyFromShoe(CardUi::Card card, std::string code, Launch launch, Vec2 target, float delay);
+/// A card that shows its back turns to that face.
 Routine Flip(CardUi::Card card, std::string code, float delay);
 
 }  // namespace Devaze::Game::BlackjackFx

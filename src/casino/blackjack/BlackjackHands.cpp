@@ -133,21 +133,23 @@ void BlackjackHands::DealCards(const BjTableDto& view, const std::vector<HandPos
 
 void BlackjackHands::AddCard(const std::string& key, const std::string& code, Vec2 center, float width,
                              const Shown& before) {
-    const CardUi::Card card = CardUi::Create(_handLayer, code, width);
+    CardUi::Card card = CardUi::Create(_handLayer, kFaceDown, width);
     CardUi::PlaceCenter(card, center.x, center.y);
     _shown[key] = code;
-    if (CasinoUi::Instant) return;
+    if (CasinoUi::Instant) return CardUi::Set(card, code);
 
     const auto old = before.find(key);
     if (old == before.end()) {
         _dealDelay = std::max(_dealDelay, _dealer.Lead());
-        _routines.Start(BlackjackFx::FlyFromShoe(card, _dealer.ReleaseFrom(center), center, _dealDelay));
+        _routines.Start(BlackjackFx::FlyFromShoe(card, code, _dealer.ReleaseFrom(center), center, _dealDelay));
         _dealer.Deal(_dealDelay, center);
         _dealDelay += _dealer.Step();
     } else if (old->second == kFaceDown && code != kFaceDown) {
         _dealer.Reveal(_dealDelay, center);
         _routines.Start(BlackjackFx::Flip(card, code, _dealDelay));
         _dealDelay += 0.45f;
+    } else {
+        CardUi::Set(card, code);
     }
 }
 
