@@ -21,13 +21,15 @@ constexpr float kTapSlack = 0.03f, kTapReach = 0.08f;
 void TableScene::ConnectChat() {
     TableChat& chat = _canvas->Chat;
     chat.Bubble = [this](const ChatMsgDto& message) {
-        if (SeatView* seat = _view->SeatOf(message.userId)) seat->Bubbles().ShowChat(message.text);
+        if (SeatView* seat = _view->SeatOf(message.userId)) seat->Bubbles().ShowChatBubble(message.text);
     };
-    chat.AvatarOf = [this](const std::string& userId) {
-        const PlayerViewDto* player = _state ? _state->Player(userId) : nullptr;
-        return player ? player->avatar : 0;
-    };
+    chat.AvatarOf = [this](const std::string& userId) { return ChatAvatarOf(userId); };
     chat.CanSpeak = [this] { return _net && !_net->IsSpectating(); };
+}
+
+int TableScene::ChatAvatarOf(std::string_view userId) const {
+    const PlayerViewDto* player = _state ? _state->Player(userId) : nullptr;
+    return player ? player->avatar : 0;
 }
 
 Task<> TableScene::SitDown() {

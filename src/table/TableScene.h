@@ -72,6 +72,7 @@ private:
 
     // TablePeople.cpp
     void ConnectChat();
+    int ChatAvatarOf(std::string_view userId) const;
     Task<> SitDown();
     void HandleReaction(const ReactionDto& reaction);
     void DetectSeatTap();

@@ -147,7 +147,8 @@ std::string WaitText(const TableState& state) {
 
 Offers OffersOf(const TableState& state) {
     const PlayerViewDto* me = state.Me();
-    if (!me) return {};
+    // A challenge is played with chips of its own, and ends when they run out.
+    if (!me || state.Challenge()) return {};
 
     Offers offers;
     const bool outOfHand = state.IsComplete() || !me->inHand;

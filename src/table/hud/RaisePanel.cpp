@@ -76,11 +76,11 @@ void RaisePanel::BuildShortcuts() {
         Button& button =
             Slot(MakeActionButton(_raiseRow, PresetLabel(preset, false), 26), {0, 278 + 86 * kind, 232, 78});
         button.Caption().SetMarkup();
-        _quickBtns[kind] = button.OnClick([this, preset] { _raiseSlider->SetValue(_turn.QuickAmount(preset)); });
+        _quickBtns[kind] = button.OnClick([this, preset] { QuickBet(preset); });
     }
     for (const int direction : {-1, 1}) {
         Slot(MakeActionButton(_raiseRow, direction < 0 ? "-" : "+", 46), {direction < 0 ? 0 : 120, 200, 112, 76})
-            .OnClick([this, direction] { _raiseSlider->SetValue(_turn.Stepped(Amount(), direction)); });
+            .OnClick([this, direction] { StepRaise(direction); });
     }
     Slot(MakeActionButton(_raiseRow, "Cancelar", 28), {0, 118, 232, 74}).OnClick([this] { SetOpen(false); });
 }

@@ -25,6 +25,8 @@ public:
 private:
     void BuildAmountBox(const UiKit& kit);
     void BuildShortcuts();
+    void QuickBet(Turn::Preset preset) { _raiseSlider->SetValue(_turn.QuickAmount(preset)); }
+    void StepRaise(int direction) { _raiseSlider->SetValue(_turn.Stepped(Amount(), direction)); }
     void UpdateRaiseLabel();
 
     Ref<Node> _raiseRow;

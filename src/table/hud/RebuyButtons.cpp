@@ -21,9 +21,14 @@ RebuyButtons::RebuyButtons(Node& parent)
     : RebuyBtn(OfferButton(parent, "Recomprar", 38)), AddonBtn(OfferButton(parent, "Add-on", 34)) {}
 
 void RebuyButtons::Offer(const TableTexts::Offers& offers) const {
-    const bool both = !offers.Rebuy.empty() && !offers.Addon.empty();
-    Bar(*RebuyBtn, kBarLeft, both ? 0.495f : kBarRight).SetText(offers.Rebuy).SetActive(!offers.Rebuy.empty());
-    Bar(*AddonBtn, both ? 0.505f : kBarLeft, kBarRight).SetText(offers.Addon).SetActive(!offers.Addon.empty());
+    LayoutRebuyButtons(!offers.Rebuy.empty() && !offers.Addon.empty());
+    RebuyBtn->SetText(offers.Rebuy).SetActive(!offers.Rebuy.empty());
+    AddonBtn->SetText(offers.Addon).SetActive(!offers.Addon.empty());
+}
+
+void RebuyButtons::LayoutRebuyButtons(bool both) const {
+    Bar(*RebuyBtn, kBarLeft, both ? 0.495f : kBarRight);
+    Bar(*AddonBtn, both ? 0.505f : kBarLeft, kBarRight);
 }
 
 }  // namespace Devaze::Game

@@ -13,6 +13,10 @@ struct RebuyButtons {
     bool AnyShown() const { return RebuyBtn->IsActive() || AddonBtn->IsActive(); }
 
     Ref<Button> RebuyBtn, AddonBtn;
+
+private:
+    /// Side by side, or each across the whole bar.
+    void LayoutRebuyButtons(bool both) const;
 };
 
 }  // namespace Devaze::Game

@@ -66,8 +66,9 @@ void WaitingRoom::Update(const TableState& state) {
     if (!tournament || !IsShown()) return;
 
     std::vector<std::string> names;
-    for (const PlayerViewDto& player : state.View.players)
+    for (const PlayerViewDto& player : state.View.players) {
         names.push_back(state.NameOf(player.userId, player.username));
+    }
 
     const int seconds = tournament->startsInSec;
     _lobbyTitle->SetText(Text::Upper(tournament->name));

@@ -138,7 +138,7 @@ void SeatBubbles::ShowReaction(std::string_view label, Color color) {
     _reaction.root.Show();
 }
 
-void SeatBubbles::ShowChat(std::string_view message) {
+void SeatBubbles::ShowChatBubble(std::string_view message) {
     const std::string text = TableChat::Wrap2(TableChat::Short(message), 21);
     const Vec2 extent = ExtentOf(text);
     _reaction.root.Hide();

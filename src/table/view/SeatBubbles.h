@@ -18,7 +18,7 @@ public:
 
     /// A reaction and a chat line replace each other.
     void ShowReaction(std::string_view label, Color color);
-    void ShowChat(std::string_view message);
+    void ShowChatBubble(std::string_view message);
     /// The amount rises from the seat once the chips have arrived.
     void ShowWin(int amount);
 

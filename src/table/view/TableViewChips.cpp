@@ -32,8 +32,9 @@ void TableView::AnimateBet(const TableState& state, const PlayerViewDto& player)
 
     if (!state.IsComplete()) {
         if (streetChanged || !before || before->lastAction != player.lastAction) PlayActionSound(player.lastAction);
-        if (previousBet < player.bet)
+        if (previousBet < player.bet) {
             _flyers.FlyChips(seat->AvatarWorld(), seat->BetWorld(), player.bet - previousBet, 0);
+        }
     }
     if (streetChanged && previousBet > 0) {
         _flyers.FlyChips(seat->BetWorld(), _potPile.WorldPosition() + kAbovePile, previousBet, kCollectDelay);
