@@ -55,8 +55,8 @@ private:
 
 void NineSeatTable(benchmark::State& state) {
     NineSeatHands table;
-    // These paint the pictures and the glyphs, and let the pools grow.
-    for (int hand = 0; hand < 2; ++hand) table.PlayHand();
+    // These paint the pictures and let the pools grow. Coins come in random sizes, so it takes a few to see them all.
+    for (int hand = 0; hand < 10; ++hand) table.PlayHand();
     table.Meter.Clear();
 
     int allocating = 0;

@@ -26,6 +26,7 @@ void Card(const UiKit& kit, Node& room, const std::string& name, Fractions area,
 
 std::string PrizeLine(const TournamentViewDto& tournament) {
     std::vector<std::string> places;
+    places.reserve(tournament.prizes.size());
     for (const int prize : tournament.prizes) {
         places.push_back(TableTexts::Ordinal(Count(places) + 1) + " " + PageStyle::Chips(prize));
     }
@@ -66,6 +67,7 @@ void WaitingRoom::Update(const TableState& state) {
     if (!tournament || !IsShown()) return;
 
     std::vector<std::string> names;
+    names.reserve(state.View.players.size());
     for (const PlayerViewDto& player : state.View.players) {
         names.push_back(state.NameOf(player.userId, player.username));
     }

@@ -102,13 +102,12 @@ void SeatView::DrawChair(bool me, bool dimmed) {
 }
 
 void SeatView::DrawCards(const PlayerViewDto& player, int holeCount, bool animateFold) {
-    for (int index = 0; index < Count(_cards); ++index) {
+    for (int unused = holeCount; unused < Count(_cards); ++unused) _cards[unused].HideCard();
+
+    for (int index = 0; index < holeCount; ++index) {
         CardView& card = _cards[index];
-        if (index >= holeCount) {
-            card.HideCard();
-        } else if (card.IsFolding()) {
-            continue;
-        } else if (IsLive(player) && Count(player.hole) == holeCount) {
+        if (card.IsFolding()) continue;
+        if (IsLive(player) && Count(player.hole) == holeCount) {
             card.ShowCardFace(player.hole[index]);
         } else if (IsLive(player)) {
             card.ShowCardBack();

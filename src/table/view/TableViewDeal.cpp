@@ -38,6 +38,7 @@ void TableView::FinishDeal() {
 
 void TableView::OrderDeal(const TableState& state) {
     std::vector<const PlayerViewDto*> players;
+    players.reserve(state.View.players.size());
     for (const PlayerViewDto& player : state.View.players) players.push_back(&player);
     std::ranges::stable_sort(players, {},
                              [&](const PlayerViewDto* each) { return DealKey(*each, state.View.dealerSeat); });
