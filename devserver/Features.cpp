@@ -3,6 +3,7 @@
 #include "devserver/account/ProblemReports.h"
 #include "devserver/account/ResponsibleGaming.h"
 #include "devserver/blackjack/BlackjackRoom.h"
+#include "devserver/cardgames/truco/TrucoRoom.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/metrics/Metrics.h"
 #include "devserver/player/Items.h"
@@ -51,6 +52,7 @@ void AddFeatures(Server& server) {
     server.Add<Freeroll>();
     server.Add<Daily>();
     server.Add<Campaign>();
+    server.Add<TrucoRoom>();
     server.Add<BlackjackRoom>();
 }
 
