@@ -1,4 +1,3 @@
-#include "devserver/Placeholders.h"
 #include "devserver/account/PasswordReset.h"
 #include "devserver/account/ProblemReports.h"
 #include "devserver/account/ResponsibleGaming.h"
@@ -14,6 +13,10 @@
 #include "devserver/poker/modes/Campaign.h"
 #include "devserver/poker/modes/Daily.h"
 #include "devserver/poker/modes/Freeroll.h"
+#include "devserver/rewards/Achievements.h"
+#include "devserver/rewards/Album.h"
+#include "devserver/rewards/LuckyWheel.h"
+#include "devserver/rewards/WelcomeBack.h"
 #include "devserver/social/Clubs.h"
 #include "devserver/social/Friends.h"
 #include "devserver/social/Moderation.h"
@@ -23,12 +26,12 @@
 #include "devserver/store/Missions.h"
 #include "devserver/store/OfferEvents.h"
 #include "devserver/store/SeasonPass.h"
+#include "devserver/videopoker/VideoPoker.h"
 #include "devserver/web/WebDocuments.h"
 
 namespace Devaze::DevServer {
 
 void AddFeatures(Server& server) {
-    server.Add<Placeholders>();
     server.Add<PasswordReset>();
     server.Add<ResponsibleGaming>();
     server.Add<ProblemReports>();
@@ -44,6 +47,11 @@ void AddFeatures(Server& server) {
     server.Add<OfferEvents>();
     server.Add<Checkout>();
     server.Add<Poker>();
+    server.Add<VideoPoker>();
+    server.Add<LuckyWheel>();
+    server.Add<WelcomeBack>();
+    server.Add<Achievements>();
+    server.Add<Album>();
     server.Add<Moderation>();
     server.Add<Friends>();
     server.Add<PrivateTables>();

@@ -49,7 +49,7 @@ void CasinoRoot::EnterVideoPoker() {
     if (_busy || !_net) return;
     EnsureVideoPokerBackdrop();
     HideMenu();
-    _videoPoker->Enter(_net);
+    _videoPoker->Enter();
 }
 
 void CasinoRoot::OnCasinoExit() {

@@ -28,8 +28,6 @@ inline constexpr std::array<Color, 6> TierColors{{{0.10f, 0.64f, 0.46f},
 /// By game pill.
 inline constexpr std::array<Color, 4> GameColors{
     {Lux::Royal, {0.118f, 0.561f, 0.353f}, {0.80f, 0.30f, 0.22f}, {0.54f, 0.25f, 0.82f}}};
-/// The caption of a gold play button.
-inline constexpr Color kPlayInk{0.12f, 0.08f, 0};
 
 // Pictures, each painted once.
 

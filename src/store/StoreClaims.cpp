@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "store/StoreRoot.h"
 #include "store/pass/PassPage.h"
+#include "store/rewards/RewardTexts.h"
 #include "store/shop/ShopPage.h"
 #include "ui/Formats.h"
 #include "ui/catalog/Collection.h"
@@ -13,8 +14,8 @@ namespace Devaze::Game {
 namespace {
 
 using PageStyle::Chips;
+using RewardTexts::kClaimFailed;
 
-constexpr const char* kClaimFailed = "Não foi possível resgatar agora";
 constexpr const char* kRefused = "Indisponível agora";
 
 /// The toast's second line, or nothing.

@@ -7,7 +7,6 @@
 namespace Devaze::Game {
 
 inline constexpr Color kStoreBlue{0.22f, 0.5f, 0.86f};
-inline constexpr Color kInkOnGold{0.12f, 0.08f, 0};
 
 inline constexpr const char* kAccountUnconfirmed = "Não foi possível confirmar sua conta agora";
 

@@ -2,9 +2,12 @@
 #include "net/ClientFixture.h"
 #include "net/SocialSignIn.h"
 #include "platform/link/GameClient.h"
+#include "support/FakeProvider.h"
 
 namespace Devaze::Net {
 namespace {
+
+using Testing::FakeProvider;
 
 using AccountTest = GuestFixture;
 

@@ -5,6 +5,7 @@
 #include "devserver/core/Calendar.h"
 #include "devserver/player/Items.h"
 #include "devserver/poker/modes/Bosses.h"
+#include "devserver/rewards/Album.h"
 
 namespace Devaze::DevServer {
 namespace {
@@ -130,6 +131,7 @@ ChallengeResultDto Campaign::Judge(Account& player, const ChallengeScore& score,
     }
     player.Credit(result.prize);
     player.xp += result.xp;
+    Host.Get<Album>().Give(player, "boss_win");
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/core/Calendar.h"
+#include "devserver/rewards/Album.h"
 
 namespace Devaze::DevServer {
 namespace {
@@ -103,6 +104,7 @@ ChallengeResultDto Daily::Judge(Account& player, const ChallengeScore& score, in
                                     .streakBonus = bonus ? bonus->chips : 0};
     player.Credit(result.prize + result.streakBonus);
     player.xp += result.xp;
+    if (result.score > kStack) Host.Get<Album>().Give(player, "daily_win");
     return result;
 }
 

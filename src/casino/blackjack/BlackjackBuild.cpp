@@ -85,7 +85,7 @@ void BlackjackScreen::BuildBetBar() {
     Button& repeat = ActionButton(App, _betBar, "Repetir", 32);
     Bind(repeat, {1236, 972, 190, 92}, [this] { RepeatBet(); }, [this] { return IsAffordable(_view.lastBet); });
     Button& place = App.Btn(_betBar, "APOSTAR", kAmber, 40);
-    place.Caption().SetColor({0.12f, 0.08f, 0});
+    place.Caption().SetColor(kInkOnGold);
     Bind(place, {1458, 966, 430, 104}, [this] { PlaceBet(); }, [this] { return IsAffordable(_myBet); });
 }
 

@@ -7,7 +7,6 @@ namespace Devaze::Game::BlackjackFx {
 namespace {
 
 constexpr float FlightTime = 0.28f;
-constexpr float StartRotation = -22;
 constexpr float kHalfFlipTime = 0.14f;
 
 Routine ScaleAcross(Ref<Node> node, float from, float to) {
@@ -27,7 +26,7 @@ void Pose(const CardUi::Card& card, const Launch& launch, Vec2 target, float pro
     const Vec2 point = Lerp(Lerp(launch.Origin, control, eased), Lerp(control, target, eased), eased);
     CardUi::PlaceCenter(card, point.x, point.y);
     card.root->SetScale(Lerp(launch.StartScale, 1, eased));
-    card.root->SetRotation(StartRotation * (1 - eased));
+    card.root->SetRotation(launch.StartRotation * (1 - eased));
 }
 
 Routine FlyFromShoe(CardUi::Card card, std::string code, Launch launch, Vec2 target, float delay) {

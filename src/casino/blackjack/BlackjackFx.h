@@ -11,6 +11,7 @@ struct Launch {
     Vec2 Origin{1140, 190};
     float ArcHeight = 90;
     float StartScale = 0.55f;
+    float StartRotation = -22;
 
     static Launch FromHand(Vec2 hand) { return {hand, 45, 0.4f}; }
 };

@@ -25,7 +25,7 @@ CasinoPane::CasinoPane(LobbyRoot& app, Node& page) {
     _casinoText->SetWrap().SetLineSpacing(1.1f);
     _casinoLimits = Place(app.T(info, "Limits", 32, Align::Left, Lux::GoldLight, FontStyle::Bold), {44, 446, 692, 50});
     _casinoPlay = Place(app.Btn(info, "JOGAR", kAmber, 54), {44, 520, 692, 96});
-    _casinoPlay->Caption().SetColor(kPlayInk).SetBestFit(28, 54);
+    _casinoPlay->Caption().SetColor(kInkOnGold).SetBestFit(28, 54);
     _casinoPlay->OnClick([&app] { app.OpenCategory(LobbyCat::VpMaquinas); });
 
     MenuFx::WhenFirstShown(pane, [this, &app] { FillCasinoHome(app); });

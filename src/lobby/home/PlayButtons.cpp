@@ -58,7 +58,7 @@ void PlayButtons::UpdatePlayButton(const LobbyState& lobby, const std::optional<
 
 void PlayButtons::Offer(std::string_view label, bool can, std::string_view sub) const {
     _playBtn->SetEnabled(can);
-    _playBtn->Caption().SetText(label).SetColor(can ? kPlayInk : kWhite.WithAlpha(0.8f));
+    _playBtn->Caption().SetText(label).SetColor(can ? kInkOnGold : kWhite.WithAlpha(0.8f));
     _playSub->SetText(sub).SetColor(can ? kSubInk : kWhite.WithAlpha(0.65f));
 }
 

@@ -36,6 +36,7 @@ inline constexpr Color kSwitchOff{0.32f, 0.32f, 0.36f};
 
 // Text, on many screens.
 inline constexpr Color kYellow{1, 0.85f, 0.3f};
+inline constexpr Color kInkOnGold{0.12f, 0.08f, 0};  ///< the caption of a gold button
 inline constexpr Color kPaleBlue{0.81f, 0.85f, 0.96f};
 inline constexpr Color kStatusWorking{1, 0.9f, 0.5f};
 inline constexpr Color kStatusError{1, 0.6f, 0.5f};
