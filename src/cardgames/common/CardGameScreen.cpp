@@ -4,6 +4,7 @@
 #include "casino/widgets/CasinoText.h"
 #include "net/records/MessageRecords.h"
 #include "ui/art/ProcTex.h"
+#include "ui/art/Shapes.h"
 #include "ui/catalog/Campos.h"
 #include "ui/catalog/Collection.h"
 #include "ui/catalog/TableArt.h"
@@ -22,8 +23,8 @@ Node& CardGameScreen::BuildTable(Color background, Color felt) {
     _tableArt = PlaceCentered(App.Img(Stage, "TableArt", kWhite), {960, 515}, {660, 1112});
     _tableArt->SetRotation(90);
     _drawnTable = Stretch(Stage->Add("Table"));
-    Place(App.Img(_drawnTable, "Rim", App.CircleSprite(), {0.62f, 0.47f, 0.16f}), {320, 190, 1280, 730});
-    Place(App.Img(_drawnTable, "Felt", App.CircleSprite(), felt), {332, 202, 1256, 706});
+    Place(App.Img(_drawnTable, "Rim", Color{0.62f, 0.47f, 0.16f}), {320, 190, 1280, 730});
+    Place(App.Img(_drawnTable, "Felt", felt), {332, 202, 1256, 706});
     return _drawnTable;
 }
 
@@ -34,6 +35,11 @@ void CardGameScreen::DressTable() {
     const TexturePtr art = TableArt::Table(Campos::FeltDaMesa(Collection::Felt()));
     _tableArt->SetSprite(ProcTex::Plain(art)).SetActive(art != nullptr);
     _drawnTable->SetActive(art == nullptr);
+    if (art) return;
+
+    // The kit's own disc is too small to stretch over a table.
+    static const Sprite disc = ProcTex::Plain(ProcTex::Circle(768, kWhite, kWhite, 0));
+    for (const auto& ellipse : _drawnTable->Children()) ellipse->Find<Image>()->SetSprite(disc);
 }
 
 void CardGameScreen::BuildHeader(float titleWidth, float subWidth) {

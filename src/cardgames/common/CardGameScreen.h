@@ -46,7 +46,7 @@ protected:
     CardGameScreen(UiKit& app, Page page, std::function<void()> onExit, const MatchGame& game);
 
     /// The background and the table, in these colours where there is no art. Gives the node of the drawn table, which
-    /// art hides.
+    /// art hides. Every image added to it is drawn as an ellipse.
     Node& BuildTable(Color background, Color felt);
     /// "Sair", `Title` and `Sub`.
     void BuildHeader(float titleWidth, float subWidth);

@@ -13,7 +13,7 @@ WaitCard::WaitCard(UiKit& app, Node& stage, Color dimmer) : TableCard(app, stage
     _seal = CardText("SealText", 26, Us, {0, 0, 320, 44}, Align::Center, &seal);
     _title = DisplayText("Title", 60, Gold, {0, 92, 1400, 84});
     Place(app.Img(Card, "Rule", Gold.WithAlpha(0.65f)), {420, 184, 560, 2});
-    _body = DisplayText("Body", 40, kWhite, {0, 204, 1400, 60});
+    _body = DisplayText("Body", 40, kWhite, {60, 204, 1280, 60}).SetBestFit(24, 40);
 
     _details = Stretch(Card->Add("Details"));
     for (int box = 0; box < WaitSeats; ++box) _boxes[box] = BuildBox(box);

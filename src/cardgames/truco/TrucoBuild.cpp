@@ -23,7 +23,7 @@ constexpr std::array<Vec2, 4> ReactPos{{{40, 986}, {150, 818}, {810, 186}, {1530
 
 void TrucoScreen::Build() {
     Node& felt = BuildTable({0.02f, 0.1f, 0.07f}, {0.05f, 0.31f, 0.2f});
-    Place(App.Img(felt, "Glow", App.CircleSprite(), {0.1f, 0.45f, 0.29f, 0.65f}), {480, 300, 960, 500});
+    Place(App.Img(felt, "Glow", Color{0.1f, 0.45f, 0.29f, 0.65f}), {480, 300, 960, 500});
     AddTableEmblem();
 
     BuildHeader(650, 620);
