@@ -75,8 +75,11 @@ Task<> StoreRoot::OpenStoreItem(std::string itemId, int expectedChips) {
 void StoreRoot::CheckStoreDelivery() {
     if (_storeWatchUntil <= 0) return;
     const bool delivered = _storeWatchGoal >= 1 && int64_t{_chips} - _storeWatchBefore >= _storeWatchGoal;
-    if (delivered) AnnounceWin("Compra recebida: +" + PageStyle::Chips(_storeWatchGoal) + " fichas!");
     if (delivered || Clock::Now() > _storeWatchUntil) _storeWatchUntil = 0;
+    if (!delivered) return;
+
+    UpdateMenu();  // first, or its news of a higher table would replace the toast a moment later
+    AnnounceWin("Compra recebida: +" + PageStyle::Chips(_storeWatchGoal) + " fichas!");
 }
 
 AppStoreIap* StoreRoot::Iap() {

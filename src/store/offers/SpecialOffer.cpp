@@ -63,6 +63,7 @@ void SpecialOffer::AddOfertaButton(Node& parent, Rect area, bool wide) {
     button.Caption().Span({0, 0.46f}, Anchor::TopRight);
     Label& sub = _app.T(button, "Sub", wide ? 26 : 21, Align::Center, kWhite);
     sub.Span(Anchor::BottomLeft, Anchor::Right, {.left = 6, .bottom = 6, .right = 6});
+    sub.SetBestFit(12, sub.FontSize());
     button.OnClick([this] { OpenOferta(); }).Hide();
     _ofertaBtns.push_back({button, sub, wide});
 }

@@ -99,7 +99,7 @@ void SpecialOfferPanel::BuildRules() {
     _info->SetTakesTaps(true);
     Place(AddText(_info, "Title", 40, Lux::GoldLight), {0, 20, 1380, 56}).SetText("REGRAS DA OFERTA");
     _infoText = Place(App.T(_info, "Heading", 30, Align::UpperLeft, kWhite), {50, 92, 1280, 400});
-    _infoText->SetWrap().SetTruncate().SetLineSpacing(1.1f);
+    _infoText->SetWrap().SetTruncate().SetLineSpacing(1.1f).SetBestFit(20, 30);  // a wider font must cut no rule
     Place(App.Btn(_info, "ENTENDI", kAmber, 36), {530, 502, 320, 70}).OnClick([this] { _info->Hide(); });
 }
 
