@@ -3,6 +3,7 @@
 #include "devserver/account/ResponsibleGaming.h"
 #include "devserver/blackjack/BlackjackRoom.h"
 #include "devserver/cardgames/truco/TrucoRoom.h"
+#include "devserver/cardgames/coringa/CoringaRoom.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/metrics/Metrics.h"
 #include "devserver/player/Items.h"
@@ -62,6 +63,7 @@ void AddFeatures(Server& server) {
     server.Add<Campaign>();
     server.Add<TrucoRoom>();
     server.Add<BlackjackRoom>();
+    server.Add<CoringaRoom>();
 }
 
 }  // namespace Devaze::DevServer

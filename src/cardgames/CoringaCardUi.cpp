@@ -16,10 +16,6 @@ T& Center(T& node, Vec2 offset, Vec2 size) {
     return node;
 }
 
-bool IsWild(const CoringaCardDto& card) {
-    return card.k == "wild" || card.k == "w4";
-}
-
 /// Adds the layers of a card to a node of its size. Lengths are in card widths, from the centre with y upwards.
 class CardLayers {
 public:
@@ -90,6 +86,10 @@ private:
 };
 
 }  // namespace
+
+bool IsWild(const CoringaCardDto& card) {
+    return card.k == "wild" || card.k == "w4";
+}
 
 Image& Create(UiKit& app, Node& parent, const std::optional<CoringaCardDto>& card, float width) {
     Image& plate = PlaceCentered(app.Img(parent, "Carta", Face(), Cream), {0, 0}, {width, kHeightPerWidth * width});

@@ -16,6 +16,9 @@ class UiKit;
 /// A Coringa card on a stage.
 namespace Devaze::Game::CoringaCardUi {
 
+/// A joker: it has no colour until it is played.
+bool IsWild(const CoringaCardDto& card);
+
 /// A card 1.45 times as high as wide, anchored at its parent's top-left corner with the pivot in its middle.
 /// No card, or one without a kind, lies face down.
 Image& Create(UiKit& app, Node& parent, const std::optional<CoringaCardDto>& card, float width);
