@@ -26,7 +26,7 @@ TEST_F(CoringaRulesTest, EachCardDecidesWhoIsNextAndWhoDraws) {
     const struct {
         std::string card;
         int players, next, heldByNeighbour, color;
-    } cases[]{{"r1", 4, 1, 7, 0},   {"rskip", 4, 2, 7, 0}, {"rrev", 4, 3, 7, 0}, {"rrev", 2, 0, 7, 0},
+    } cases[]{{"r1", 4, 1, 7, 0},  {"rskip", 4, 2, 7, 0}, {"rrev", 4, 3, 7, 0}, {"rrev", 2, 0, 7, 0},
               {"rd2", 4, 2, 9, 0}, {"wild", 3, 1, 7, 2},  {"w4", 3, 2, 11, 2}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.card);

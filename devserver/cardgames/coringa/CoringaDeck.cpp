@@ -26,7 +26,8 @@ CoringaCards ParseCoringaCards(std::string_view text) {
 
 CoringaDeck::CoringaDeck(SeededRandom& dice) : _dice(dice) {
     for (int color = 0; color < kColors; ++color) {
-        for (int number = 0; number <= 9; ++number) _pile.insert(_pile.end(), number == 0 ? 1 : 2, {"n", color, number});
+        for (int number = 0; number <= 9; ++number)
+            _pile.insert(_pile.end(), number == 0 ? 1 : 2, {"n", color, number});
         for (const char* kind : {"skip", "rev", "d2"}) _pile.insert(_pile.end(), 2, {kind, color});
     }
     for (const char* kind : {"wild", "w4"}) _pile.insert(_pile.end(), 4, {kind});
@@ -35,8 +36,9 @@ CoringaDeck::CoringaDeck(SeededRandom& dice) : _dice(dice) {
 
 CoringaCards CoringaDeck::Pull(CoringaCards cards) {
     for (const CoringaCardDto& card : cards) {
-        const auto found = std::ranges::find_if(
-            _pile, [&](const CoringaCardDto& held) { return held.k == card.k && held.c == card.c && held.v == card.v; });
+        const auto found = std::ranges::find_if(_pile, [&](const CoringaCardDto& held) {
+            return held.k == card.k && held.c == card.c && held.v == card.v;
+        });
         if (found != _pile.end()) _pile.erase(found);
     }
     return cards;

@@ -65,8 +65,8 @@ void CoringaScreen::BuildPicker(Color dimmer) {
     _picker.CardText("Body", 28, kPaleBlue, {0, 96, 900, 40}).SetText("O próximo jogador precisa seguir esta cor");
     for (int color = 0; color < Count(Main); ++color) {
         const Rect area{70 + 390 * (color % 2), 160 + 200 * (color / 2), 370, 180};
-        Button& button =
-            _picker.CardButton(Text::Upper(ColorNames[color]), Main[color], 40, area, [this, color] { ChooseColor(color); });
+        Button& button = _picker.CardButton(Text::Upper(ColorNames[color]), Main[color], 40, area,
+                                            [this, color] { ChooseColor(color); });
         button.Caption().SetAlign(Align::LowerCenter).SetColor(kWhite);
         Place(App.Img(button, "Shape", Shape(color)), {145, 14, 80, 80});
     }

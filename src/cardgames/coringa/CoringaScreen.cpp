@@ -45,7 +45,8 @@ void CoringaScreen::EnterDirect(std::shared_ptr<PokerClient> client, int players
 
     const auto join = [this](PokerClient& net) { return net.JoinCoringaAsync(_players, _stake); };
     OpenMatch(client, StakedVisit(join, _stake, "Não foi possível entrar na partida. Confira a conexão."),
-              client->CoringaStateReceived, [this](const CoringaViewDto& view, bool resynced) { OnState(view, resynced); });
+              client->CoringaStateReceived,
+              [this](const CoringaViewDto& view, bool resynced) { OnState(view, resynced); });
 }
 
 void CoringaScreen::ResetScreen() {

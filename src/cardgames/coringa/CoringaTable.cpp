@@ -24,7 +24,8 @@ constexpr int kMaxHand = 108;
 
 /// The card that is dealt in that place of the order around the table.
 CardFlight DealFlight(int order) {
-    return {.from = PilePos, .delay = 0.12f + 0.07f * order, .duration = 0.42f, .scale = 0.9f, .sound = true, .arc = 60};
+    return {
+        .from = PilePos, .delay = 0.12f + 0.07f * order, .duration = 0.42f, .scale = 0.9f, .sound = true, .arc = 60};
 }
 
 /// One of the cards that a seat draws at once.
@@ -182,11 +183,13 @@ void CoringaTable::PlayEffects(const CoringaViewDto& view, int color) {
     }
     for (int seat = 0; seat < CoringaScreen::TableSize(view); ++seat) {
         const bool downToOne = CardsHeld(view, seat) == 1 && BacksShown(_previous->counts, seat) >= 2;
-        if (downToOne && seat != view.mySeat && view.SeatOf(seat)) RivalDownToOne.Raise(CoringaScreen::SlotOf(view, seat));
+        if (downToOne && seat != view.mySeat && view.SeatOf(seat))
+            RivalDownToOne.Raise(CoringaScreen::SlotOf(view, seat));
     }
 }
 
-Image& CoringaTable::PlaceCard(const std::optional<CoringaCardDto>& card, float width, Vec2 center, float rotation) const {
+Image& CoringaTable::PlaceCard(const std::optional<CoringaCardDto>& card, float width, Vec2 center,
+                               float rotation) const {
     Image& node = CoringaCardUi::Create(_app, _dyn, card, width);
     node.SetPosition({center.x, -center.y});
     node.SetRotation(rotation);

@@ -46,7 +46,8 @@ std::string Standings(const CoringaViewDto& view) {
     std::string text = (HasWon(view) ? "Você" : NameOf(view, game.winner, "Alguém")) + " baixou todas as cartas.";
     if (!game.points.empty()) text += "\n\nCartas que sobraram:";
     for (int seat = 0; seat < std::min(Count(game.points), CardGameScreen::kSlots); ++seat) {
-        if (seat != game.winner) text += fmt::format("\n{}: {} pontos", NameOf(view, seat, "Jogador"), game.points[seat]);
+        if (seat != game.winner)
+            text += fmt::format("\n{}: {} pontos", NameOf(view, seat, "Jogador"), game.points[seat]);
     }
     return text;
 }
@@ -105,7 +106,8 @@ Banner BannerOf(const CoringaViewDto& view) {
     const CoringaLogDto& move = view.game.log;
     const std::string who = NameOf(view, move.seat);
     if (move.auto_) {
-        return {move.seat == view.mySeat ? "Tempo esgotado: jogada automática" : who + " demorou: jogada automática", 2.8};
+        return {move.seat == view.mySeat ? "Tempo esgotado: jogada automática" : who + " demorou: jogada automática",
+                2.8};
     }
     const std::string deed = Deed(move);
     return {deed.empty() ? "" : who + deed};
@@ -131,7 +133,8 @@ const char* Info(const CoringaViewDto& view, bool lastArmed) {
 
 std::string FinishBody(const CoringaViewDto& view) {
     const bool decided = view.game.winner >= 0;
-    return (decided ? Standings(view) : "") + "\n\n" + StakeTexts::Result(view.stake, view.prize, decided, HasWon(view));
+    return (decided ? Standings(view) : "") + "\n\n" +
+           StakeTexts::Result(view.stake, view.prize, decided, HasWon(view));
 }
 
 }  // namespace Devaze::Game::CoringaTexts
