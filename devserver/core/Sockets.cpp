@@ -38,7 +38,8 @@ void SocketHub::Notify(const std::string& userId, int code, const std::string& s
     SendText(userId, Wrap(Type::kNotice, Json::Write(Notice{code, subject, content})));
 }
 
-void SocketHub::SendMatchMessage(SocketId socket, const std::string& matchId, int64_t op, const std::string& data) {
+void SocketHub::SendMatchMessage(SocketId socket, const std::string& matchId, int64_t op, std::string data) {
+    if (_server.Controls.Tamper) _server.Controls.Tamper("", data);
     Send(socket, Wrap(Type::kMatch, Json::Write(MatchData{matchId, op, data})));
 }
 

@@ -31,7 +31,7 @@ public:
     /// Pushes a notice, whose content is a `NoticeDto` as JSON. A player without a socket misses it.
     void Notify(const std::string& userId, int code, const std::string& subject, const std::string& content);
     /// Does nothing when that socket has closed.
-    void SendMatchMessage(SocketId socket, const std::string& matchId, int64_t op, const std::string& data);
+    void SendMatchMessage(SocketId socket, const std::string& matchId, int64_t op, std::string data);
     /// Sends a socket message as it stands to every socket of the player.
     void SendText(const std::string& userId, const std::string& text);
 

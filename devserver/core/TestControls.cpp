@@ -46,6 +46,12 @@ void TestControls::Restore(const std::string& name) {
     for (const auto& send : rule.held) send();
 }
 
+void TestControls::RestoreAll() {
+    for (const auto& [name, rule] : std::exchange(_rules, {})) {
+        for (const auto& send : rule.held) send();
+    }
+}
+
 void TestControls::DropSocket(const std::string& userId) {
     _server.Sockets.Drop(userId);
 }
@@ -85,11 +91,13 @@ std::vector<ReceivedCall> TestControls::CallsTo(const std::string& name) const {
 void TestControls::Pass(const ReceivedCall& call, const std::function<HttpResponse()>& carryOut,
                         Service::Respond respond) {
     if (_server.Settings.Record) Calls.push_back(call);
+    if (BeforeCall) BeforeCall(call);
+    Rule none;
     const auto found = _rules.find(call.Name);
-    if (found == _rules.end()) return respond(carryOut());
+    Rule& rule = found == _rules.end() ? none : found->second;
 
-    Rule& rule = found->second;
-    const std::optional<HttpResponse> answer = UseOne(rule.answersLeft) ? rule.answer : carryOut();
+    std::optional<HttpResponse> answer = UseOne(rule.answersLeft) ? rule.answer : carryOut();
+    if (Tamper && answer && answer->status == 200) Tamper(call.Name, answer->body);
     auto send = [answer, respond = std::move(respond)] {
         if (answer) respond(*answer);
     };

@@ -54,6 +54,12 @@ public:
 
     /// Lets the call behave again, and sends the answers that were held.
     void Restore(const std::string& name);
+    void RestoreAll();
+
+    /// Hears each call before the rules above are applied to it, so it may add one.
+    std::function<void(const ReceivedCall&)> BeforeCall;
+    /// May change the JSON of each reply (`name` is the call's) and of each match message (`name` is empty).
+    std::function<void(const std::string& name, std::string& json)> Tamper;
 
     void DropSocket(const std::string& userId);
     /// The player's next call is refused with 401.
