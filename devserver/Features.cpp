@@ -6,11 +6,13 @@
 #include "devserver/cardgames/truco/TrucoRoom.h"
 #include "devserver/chat/Chat.h"
 #include "devserver/metrics/Metrics.h"
+#include "devserver/player/CosmeticShop.h"
 #include "devserver/player/Items.h"
 #include "devserver/player/Profiles.h"
 #include "devserver/player/Referrals.h"
 #include "devserver/player/Rewards.h"
 #include "devserver/poker/Poker.h"
+#include "devserver/poker/history/HandHistory.h"
 #include "devserver/poker/modes/Campaign.h"
 #include "devserver/poker/modes/Daily.h"
 #include "devserver/poker/modes/Freeroll.h"
@@ -39,6 +41,7 @@ void AddFeatures(Server& server) {
     server.Add<Metrics>();
     server.Add<Chat>();
     server.Add<Items>();
+    server.Add<CosmeticShop>();
     server.Add<Profiles>();
     server.Add<Rewards>();
     server.Add<Referrals>();
@@ -53,6 +56,7 @@ void AddFeatures(Server& server) {
     server.Add<WelcomeBack>();
     server.Add<Achievements>();
     server.Add<Album>();
+    server.Add<HandHistory>();
     server.Add<Moderation>();
     server.Add<Friends>();
     server.Add<PrivateTables>();

@@ -14,6 +14,7 @@ struct Item {
     /// "referral" or "achievement". The feature of that track grants it.
     std::string_view Track;
     int Level = 0;  ///< of the pass; the friends to bring; the days in a row; the boss to beat; the place
+    int Price = 0;  ///< in the shop
 };
 
 std::span<const Item> AllItems();

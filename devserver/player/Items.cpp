@@ -42,6 +42,11 @@ bool Items::Owns(const Account& player, std::string_view kind, std::string_view 
     return ids != owned.end() && std::ranges::count(ids->second, id) > 0;
 }
 
+bool Items::Wears(Account& player, const Item& item) {
+    const std::string* worn = Worn(player, item.Kind);
+    return worn && *worn == item.Id;
+}
+
 void Items::Grant(const Account& player, std::string_view kind, std::string_view id, int count) {
     Belongings& mine = _belongings[player];
     if (kind == "ticket" && FindBy(kTicketKinds, &TicketKind::Id, id)) {

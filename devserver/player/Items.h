@@ -35,6 +35,7 @@ public:
 
     ItemsDto View(Account& player);
     bool Owns(const Account& player, std::string_view kind, std::string_view id);
+    bool Wears(Account& player, const Item& item);
     /// Gives an item of the catalogue; of the kind "ticket", `count` tickets. Anything else is an `Error`.
     void Grant(const Account& player, std::string_view kind, std::string_view id, int count = 1);
     /// An empty id takes the item off.

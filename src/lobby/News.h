@@ -1,7 +1,7 @@
 #pragma once
 
+#include "root/Dot.h"
 #include "ui/Formats.h"
-#include "ui/kit/IconArt.h"
 #include "ui/kit/UiKit.h"
 
 /// How tabs, tiles and shortcuts tell the player that something waits behind them.
@@ -18,14 +18,6 @@ inline std::string WaitText(int64_t givenMs, double secondsAgo = 0) {
 /// A line that is green when it tells of something good.
 inline void SetStatus(Label& line, std::string_view text, bool good) {
     line.SetText(text).SetColor(good ? Lux::Mint : Lux::Ink);
-}
-
-/// The red dot, hidden.
-inline Image& AddDot(const UiKit& app, Node& parent, Rect area) {
-    Image& dot = Place(app.Img(parent, "Dot", app.CircleSprite(), {0.9f, 0.2f, 0.2f}), area);
-    IconArt::Dot(dot);
-    dot.Hide();
-    return dot;
 }
 
 }  // namespace Devaze::Game

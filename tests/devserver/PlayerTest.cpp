@@ -130,5 +130,25 @@ TEST(PlayerTestSaved, ItemsStatisticsAndClaimsOutliveTheServer) {
     EXPECT_FALSE(rig.Host.Get<Rewards>().Summary(ana).daily.canClaim);
 }
 
+TEST_F(PlayerTest, TheShopSellsOnlyItsOwnItemsOnceEachAndForTheirPrice) {
+    const auto buy = [&](const char* kind, const char* id) {
+        return Call<CosmeticBuyDto>("buy_cosmetic", Json::Write(EquipRequest{kind, id})).ok;
+    };
+    ana.chips = 4000;
+    EXPECT_FALSE(buy("frame", "ouro"));
+    EXPECT_FALSE(buy("felt", "xadrez"));
+    EXPECT_FALSE(buy("felt", "roxo"));
+    EXPECT_TRUE(buy("felt", "verde"));
+    EXPECT_FALSE(buy("felt", "verde"));
+    EXPECT_EQ(ana.chips, 2000);
+
+    items.Equip(ana, {"felt", "verde"});
+    for (const CosmeticDto& item : Call<CosmeticShopDto>("get_cosmetic_shop").items) {
+        EXPECT_GT(item.price, 0) << item.id;
+        EXPECT_EQ(item.owned, item.id == "verde");
+        EXPECT_EQ(item.equipped, item.id == "verde");
+    }
+}
+
 }  // namespace
 }  // namespace Devaze::DevServer

@@ -1,5 +1,6 @@
 #include "lobby/home/HeaderBar.h"
 
+#include "root/LevelProgress.h"
 #include "ui/Formats.h"
 #include "ui/catalog/Avatars.h"
 #include "ui/catalog/ChipSet.h"
@@ -10,12 +11,6 @@ namespace Devaze::Game {
 namespace {
 
 constexpr float kXpWidth = 230;
-
-float LevelProgress(const ProfileDto& profile) {
-    const int64_t earned = int64_t{profile.xp} - profile.xpFloor;
-    const int64_t needed = std::max<int64_t>(int64_t{profile.xpNext} - profile.xpFloor, 1);
-    return Clamp01(static_cast<float>(earned) / static_cast<float>(needed));
-}
 
 }  // namespace
 

@@ -13,12 +13,6 @@ using DevServer::Account;
 
 constexpr double kAnswerSeconds = 0.2;
 
-void TapSocialTile(AppDriver& app, std::string_view tile) {
-    app.Tap("Início");
-    if (!app.Sees("Convide, siga e jogue junto")) app.Tap("SOCIAL");
-    TapAndWait(app, tile);
-}
-
 template <class Result>
 Result Accepted(AppDriver& app, Account& caller, const std::string& procedure, const std::string& payload) {
     auto result = Json::Read<Result>(app.Server.Call(caller, procedure, payload));
@@ -27,6 +21,12 @@ Result Accepted(AppDriver& app, Account& caller, const std::string& procedure, c
 }
 
 }  // namespace
+
+void TapSocialTile(AppDriver& app, std::string_view tile) {
+    app.Tap("Início");
+    if (!app.Sees("Convide, siga e jogue junto")) app.Tap("SOCIAL");
+    TapAndWait(app, tile);
+}
 
 void OpenFriends(AppDriver& app) {
     TapSocialTile(app, "AMIGOS");

@@ -6,6 +6,7 @@
 namespace Devaze::Testing::People {
 
 // These start in the menu, and end with the server's answer on the screen.
+void TapSocialTile(AppDriver& app, std::string_view tile);
 void OpenFriends(AppDriver& app);
 void OpenPrivateTables(AppDriver& app);
 void OpenClubs(AppDriver& app);
