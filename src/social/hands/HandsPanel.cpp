@@ -32,10 +32,11 @@ HandsPanel::HandsPanel(SocialRoot& app) : OverlayOf(app, "HandsPanel", "MINHAS M
 HandsPanel::~HandsPanel() = default;
 
 void HandsPanel::BuildTiles() {
-    constexpr std::array kLabels{"VPIP",       "PFR", "Lucro total", "Lucro médio por sessão",
-                                 "Melhor mão", "Mãos no histórico"};
+    constexpr std::array kLabels{
+        "VPIP", "PFR", "Lucro total", "Lucro médio por sessão", "Melhor mão", "Mãos no histórico"};
     for (int i = 0; i < Count(kLabels); ++i) {
-        Node& tile = Place(App.Card(Stage, "Stat" + std::to_string(i)), {80 + i % 2 * 290, 130 + i / 2 * 150, 276, 136});
+        Node& tile =
+            Place(App.Card(Stage, "Stat" + std::to_string(i)), {80 + i % 2 * 290, 130 + i / 2 * 150, 276, 136});
         _statValue[i] = Place(App.T(tile, "Value", 42, Align::Center, PageStyle::Gold), {8, 14, 260, 64});
         Place(App.T(tile, "Label", 24, Align::Center, kWhite.WithAlpha(0.65f)), {8, 86, 260, 40}).SetText(kLabels[i]);
     }

@@ -64,7 +64,8 @@ void HandsPanel::BuildList(const HandHistoryDto& history) {
         _list.SetHeight(kRowStep * Count(items), true);
     };
     if (_tab == TabHands) {
-        fill(history.hands, &HandsPanel::BuildHandRow, "Você ainda não jogou mãos. Elas aparecem aqui depois de jogar.");
+        fill(history.hands, &HandsPanel::BuildHandRow,
+             "Você ainda não jogou mãos. Elas aparecem aqui depois de jogar.");
     } else {
         fill(history.stats.sessions, &HandsPanel::BuildSessionRow, "Sem sessões ainda.");
     }

@@ -19,7 +19,8 @@ std::vector<ItemViewDto> EntriesOf(const ItemShelf::Kind& kind) {
         entries.push_back({.name = kind.defaultName, .owned = true});
     } else {
         for (int number = 1; number <= Avatars::FreeCount; ++number) {
-            entries.push_back({.id = std::to_string(number), .name = "Avatar " + std::to_string(number), .owned = true});
+            entries.push_back(
+                {.id = std::to_string(number), .name = "Avatar " + std::to_string(number), .owned = true});
         }
     }
     if (const auto items = Collection::Items()) std::ranges::copy(*items.*kind.items, std::back_inserter(entries));
@@ -54,8 +55,8 @@ const std::array<ItemShelf::Kind, 5> ItemShelf::Kinds{{
 ItemShelf::ItemShelf(const UiKit& app, Node& page, const Kind& kind, Tapped tapped)
     : _app(app), _kind(kind), _tapped(std::move(tapped)) {
     using enum ScrollOptions::Axis;
-    _view = Place(page.Add<ScrollView>("Shelf", ScrollOptions{kind.columns == kOneRow ? Horizontal : Vertical}),
-                  kViewArea);
+    _view =
+        Place(page.Add<ScrollView>("Shelf", ScrollOptions{kind.columns == kOneRow ? Horizontal : Vertical}), kViewArea);
     Hide();
 }
 

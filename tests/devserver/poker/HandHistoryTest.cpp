@@ -42,7 +42,10 @@ TEST_F(HandHistoryTest, KeepsTheLastHandsAndOpensThemOnlyForTheirPlayer) {
 TEST_F(HandHistoryTest, CountsOwnPreflopMovesAndOnlyCashAsProfit) {
     Play({.table = "a", .kind = "cash", .actions = {{0, "raise", 60, "preflop"}}, .net = 100});
     Play({.table = "a", .kind = "cash", .actions = {{0, "call", 20, "preflop"}, {0, "raise", 9, "flop"}}, .net = -40});
-    Play({.table = "b", .kind = "cash", .actions = {{0, "blind", 20, "preflop"}, {1, "raise", 60, "preflop"}}, .net = -20});
+    Play({.table = "b",
+          .kind = "cash",
+          .actions = {{0, "blind", 20, "preflop"}, {1, "raise", 60, "preflop"}},
+          .net = -20});
     Play({.table = "c", .kind = "tournament", .net = 5000});
 
     const HandStatsDto stats = History().stats;
