@@ -32,6 +32,7 @@ std::string StreakNews(const ClaimResultDto& result) {
 
 std::string StoreRoot::ItemNames(const std::vector<ItemRefDto>& items) {
     std::vector<std::string> names;
+    names.reserve(items.size());
     for (const ItemRefDto& item : items) {
         names.push_back(item.count > 1 ? fmt::format("{} ×{}", item.name, item.count) : item.name);
     }

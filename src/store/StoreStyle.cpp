@@ -1,6 +1,7 @@
 #include "store/StoreStyle.h"
 
 #include "platform/core/Clock.h"
+#include "ui/sound/Sfx.h"
 
 namespace Devaze::Game {
 
@@ -8,6 +9,11 @@ void Wobble(const std::vector<Ref<Image>>& chips, float degrees) {
     for (int i = 0; i < Count(chips); ++i) {
         chips[i]->SetRotation(static_cast<float>(std::sin(Clock::Now() * 2.2 + i)) * degrees);
     }
+}
+
+void PlayFanfare() {
+    Sfx::Play(Sfx::Kind::Win);
+    Sfx::Play(Sfx::Kind::Coins, 0.8f);
 }
 
 Label& Restyle(Button& button, const ButtonLook& look) {

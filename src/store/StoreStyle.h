@@ -3,7 +3,7 @@
 #include "ui/catalog/ChipSet.h"
 #include "ui/kit/UiKit.h"
 
-/// What the shop, the pass and the offers share.
+/// What the shop, the pass, the offers and the rewards share.
 namespace Devaze::Game {
 
 inline constexpr Color kStoreBlue{0.22f, 0.5f, 0.86f};
@@ -20,6 +20,9 @@ inline Sprite StoreChip(int value) {
 
 /// Rocks the chips to and fro, each a little behind the next. Once a frame.
 void Wobble(const std::vector<Ref<Image>>& chips, float degrees);
+
+/// The sound of a large prize: the win, with coins over it.
+void PlayFanfare();
 
 /// One state of a button that can be tapped only in some.
 struct ButtonLook {

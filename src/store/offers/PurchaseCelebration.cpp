@@ -5,7 +5,6 @@
 #include "store/StoreStyle.h"
 #include "ui/Formats.h"
 #include "ui/kit/CasinoUi.h"
-#include "ui/sound/Sfx.h"
 
 namespace Devaze::Game {
 namespace {
@@ -43,8 +42,7 @@ void PurchaseCelebration::Show(int chips, bool pass) {
     for (const FallingChip& chip : _pool) chip.image->Hide();
 
     Open();
-    Sfx::Play(Sfx::Kind::Win);
-    Sfx::Play(Sfx::Kind::Coins, 0.8f);
+    PlayFanfare();
 }
 
 void PurchaseCelebration::Tick() {

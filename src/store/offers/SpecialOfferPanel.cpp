@@ -170,6 +170,7 @@ void SpecialOfferPanel::BuildArt(const SpecialOfferData& offer, Color accent) {
 
 void SpecialOfferPanel::UpdateDigits(int totalSeconds) {
     const int seconds = std::max(totalSeconds, 0);
+    if (std::exchange(_lastSeconds, seconds) == seconds) return;
     const std::string digits =
         fmt::format("{:02}{:02}{:02}", std::min(seconds / 3600, 99), seconds / 60 % 60, seconds % 60);
     for (int i = 0; i < Count(_digit); ++i) _digit[i]->SetText(digits.substr(i, 1));

@@ -54,6 +54,8 @@ private:
     StorePackDto _pack;
     /// On the real-time clock.
     double _endsAtTime = 0;
+    /// What the digits show.
+    int _lastSeconds = -1;
 };
 
 }  // namespace Devaze::Game

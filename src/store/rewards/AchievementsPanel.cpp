@@ -46,7 +46,7 @@ std::string RewardText(const AchievementRewardDto& reward) {
 }
 
 std::string SummaryText(const AchievementsDto& all) {
-    const std::string claimed = fmt::format("{} de {} resgatadas", all.claimed, all.total);
+    std::string claimed = fmt::format("{} de {} resgatadas", all.claimed, all.total);
     if (all.ready <= 0) return claimed;
     return fmt::format("{}  ·  {} pronta{} para resgatar", claimed, all.ready, all.ready == 1 ? "" : "s");
 }

@@ -6,7 +6,6 @@
 #include "store/rewards/RewardTexts.h"
 #include "ui/Formats.h"
 #include "ui/catalog/Collection.h"
-#include "ui/sound/Sfx.h"
 
 namespace Devaze::Game {
 namespace {
@@ -166,8 +165,7 @@ void AlbumPanel::Finish(const std::optional<AlbumClaimDto>& reply, std::string_v
         const std::string title = reward.titleName.empty() ? "" : " e o título " + reward.titleName;
         App.AddChips(reward.chips);
         App.ShowToast(fmt::format("{}! +{} fichas{}", what, PageStyle::Chips(reward.chips), title));
-        Sfx::Play(Sfx::Kind::Win);
-        Sfx::Play(Sfx::Kind::Coins, 0.8f);
+        PlayFanfare();
         App.ExtrasChanged();
     } else {
         App.ShowToast(Text::Or(reply->error, RewardTexts::kClaimRefused));

@@ -4,6 +4,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
+#include "store/StoreStyle.h"
 #include "store/rewards/RewardTexts.h"
 #include "ui/Formats.h"
 #include "ui/catalog/Collection.h"
@@ -105,8 +106,7 @@ Task<> WelcomeBackPanel::Claim() {
 
     if (reply->ok) {
         App.AddChips(reply->granted.chips);
-        Sfx::Play(Sfx::Kind::Win);
-        Sfx::Play(Sfx::Kind::Coins, 0.8f);
+        PlayFanfare();
         App.ShowToast(fmt::format("Bem-vindo de volta! +{} fichas, +{} XP e 1 ingresso",
                                   PageStyle::Chips(reply->granted.chips), reply->granted.xp));
         App.ExtrasChanged();

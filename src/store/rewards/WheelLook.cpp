@@ -34,6 +34,7 @@ Vec2 Direction(float degrees) {
 
 std::string Signature(const WheelDto& wheel) {
     std::vector<std::string> parts;
+    parts.reserve(wheel.segments.size());
     for (const WheelSegmentDto& segment : wheel.segments) {
         parts.push_back(fmt::format("{}:{}", segment.id, segment.amount));
     }

@@ -108,7 +108,7 @@ std::string DailyCard::StreakText(const DailyDto& daily) {
     if (const auto& today = daily.milestone; today && today->day > 0 && daily.canClaim) {
         return fmt::format("Hoje tem marco do dia {}: +{} a mais!", today->day, Chips(today->chips));
     }
-    const std::string streak = daily.streak > 0 ? "Sequência: " + Days(daily.streak) : "Comece a sua sequência hoje";
+    std::string streak = daily.streak > 0 ? "Sequência: " + Days(daily.streak) : "Comece a sua sequência hoje";
     if (daily.forgiving) return streak + " · falha perdoada";
     if (const auto& next = daily.nextMilestone; next && next->day > 0 && next->daysLeft > 0) {
         return fmt::format("{} · marco do dia {} em {}", streak, next->day, Days(next->daysLeft));
