@@ -60,6 +60,12 @@ std::string ExtraFmt::Signed(int64_t amount) {
     return (amount > 0 ? "+" : "") + PageStyle::Chips(amount);
 }
 
+std::string ExtraFmt::Percent(float percent) {
+    const int tenths = RoundToInt(std::abs(percent) * 10.0);
+    const std::string whole = (percent < 0 && tenths > 0 ? "-" : "") + std::to_string(tenths / 10);
+    return tenths % 10 == 0 ? whole + "%" : fmt::format("{},{}%", whole, tenths % 10);
+}
+
 std::string ExtraFmt::CardText(std::string_view code) {
     const std::u32string characters = Text::Decode(code);
     if (characters.size() < 2) return "?";

@@ -33,6 +33,8 @@ namespace ExtraFmt {
 std::string Next(int64_t milliseconds);
 /// "+1.500", "-1.500" or "0".
 std::string Signed(int64_t amount);
+/// With at most one decimal: "33,3%", "50%".
+std::string Percent(float percent);
 /// "10♥" for "Th"; "?" for a code that is too short.
 std::string CardText(std::string_view code);
 std::string Cards(std::span<const std::string> codes);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/Clock.h"
+#include "ui/Formats.h"
 
 namespace Devaze::Game::HandTexts {
 namespace {
@@ -23,12 +24,6 @@ const char* StreetName(std::string_view street) {
 
 }  // namespace
 
-std::string Percent(float percent) {
-    const int tenths = RoundToInt(std::abs(percent) * 10.0);
-    const std::string whole = (percent < 0 && tenths > 0 ? "-" : "") + std::to_string(tenths / 10);
-    return tenths % 10 == 0 ? whole + "%" : fmt::format("{},{}%", whole, tenths % 10);
-}
-
 std::string Hands(int count) {
     return std::to_string(count) + (count == 1 ? " mão" : " mãos");
 }
@@ -47,8 +42,8 @@ std::string AnalysisText(const HandAnalysisDto& analysis, bool end, std::string_
     const int reached = std::max(StreetRank(street), 0);
     for (const StreetEquityDto& entry : analysis.streets) {
         if (!end && StreetRank(entry.street) > reached) continue;
-        text +=
-            fmt::format("{}: {} contra {}\n", StreetName(entry.street), Percent(entry.equity), Hands(entry.opponents));
+        text += fmt::format("{}: {} contra {}\n", StreetName(entry.street), ExtraFmt::Percent(entry.equity),
+                            Hands(entry.opponents));
     }
     if (!end) return text;
     for (const DecisionNoteDto& note : analysis.notes) text += "\n• " + note.text;

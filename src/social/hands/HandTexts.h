@@ -6,8 +6,6 @@
 /// Wording that the hand history and the replay share.
 namespace Devaze::Game::HandTexts {
 
-/// With at most one decimal: "33,3%", "50%".
-std::string Percent(float percent);
 /// "1 mão", "2 mãos".
 std::string Hands(int count);
 /// "12/03 09:05" in the device's time; empty for a moment that no calendar holds.

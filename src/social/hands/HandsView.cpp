@@ -47,8 +47,8 @@ void HandsPanel::BuildStats(const HandStatsDto& stats) {
     };
     const auto& [vpip, pfr, totalNet, sessionNet, bestHand, hands] = _statValue;
     const bool played = stats.hands > 0;
-    show(vpip, played, HandTexts::Percent(stats.vpip));
-    show(pfr, played, HandTexts::Percent(stats.pfr));
+    show(vpip, played, ExtraFmt::Percent(stats.vpip));
+    show(pfr, played, ExtraFmt::Percent(stats.pfr));
     show(totalNet, played, ExtraFmt::Signed(stats.totalNet), ColorOfNet(stats.totalNet));
     show(sessionNet, !stats.sessions.empty(), ExtraFmt::Signed(stats.avgSessionNet), ColorOfNet(stats.avgSessionNet));
     show(bestHand->SetFontSize(34), stats.bestHand.category >= 0 && !stats.bestHand.name.empty(), stats.bestHand.name);

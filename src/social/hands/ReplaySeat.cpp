@@ -9,7 +9,8 @@ ReplaySeat::ReplaySeat(const UiKit& app, Node& parent, int index) : _root(parent
     _avatar = Place(app.Img(_root, "Avatar", kWhite), {80, 0, 64, 64}).SetKeepAspect();
     _name = Place(app.T(_root, "Name", 26, Align::Center, kWhite), {0, 64, 220, 30});
     _info = Place(app.T(_root, "Info", 24, Align::Center, Lux::GoldLight, FontStyle::Bold), {0, 94, 220, 30});
-    _info->SetMarkup();
+    // Some seats lie on the table's rim, which is as gold as the text.
+    _info->SetMarkup().SetOutline(Lux::Navy, {1.5f, 1.5f});
     for (CardUi::Card& card : _cards) card = CardUi::Create(_root, "??", 46);
     _dealer = Place(app.Img(_root, "Dealer", app.CircleSprite()), {150, 4, 34, 34});
     Stretch(app.T(_dealer, "Letter", 22, Align::Center, kBlack, FontStyle::Bold)).SetText("D");

@@ -59,9 +59,7 @@ std::string ShortLabel(const WheelSegmentDto& segment) {
 }
 
 std::string ChanceLine(const WheelSegmentDto& segment) {
-    const int tenths = RoundToInt(Clamp01(segment.chance) * 1000);
-    const std::string decimal = tenths % 10 == 0 ? "" : fmt::format(",{}", tenths % 10);
-    return fmt::format("{}  {}{}%", segment.label, tenths / 10, decimal);
+    return segment.label + "  " + ExtraFmt::Percent(Clamp01(segment.chance) * 100);
 }
 
 std::string PrizeText(const WheelPrizeDto& prize) {
