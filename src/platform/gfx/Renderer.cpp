@@ -4,8 +4,6 @@
 #include <cstddef>
 
 #include <GLES3/gl3.h>
-// The extensions build on the declarations above.
-#include <GLES2/gl2ext.h>
 
 #include "platform/core/Error.h"
 #include "platform/core/ScopeExit.h"
@@ -36,29 +34,19 @@ GLuint NewTexture(GLenum target, Wrap wrap) {
     return name;
 }
 
-/// Mesa's software rasteriser has a faster path for textures that hold blue first, as a window does.
-GLenum QuickestFormat() {
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer.starts_with("llvmpipe") ? GL_BGRA_EXT : GL_RGBA;
-}
-
 /// Fills the bound texture. The mipmaps are made here because GL's own alias at sizes that do not halve evenly.
 void Upload(const Bitmap& picture, bool withMipmaps) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     Bitmap pixels = Premultiplied(picture);
-    const GLenum format = QuickestFormat();
-    if (format == GL_BGRA_EXT) {
-        for (Color32& pixel : pixels.Pixels()) std::swap(pixel.r, pixel.b);
-    }
 
     const int width = std::min(picture.Width(), largest);
     const int height = std::min(picture.Height(), largest);
     const int levels = withMipmaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
     for (int level = 0; level < levels; ++level) {
         pixels = Shrunk(std::move(pixels), std::max(width >> level, 1), std::max(height >> level, 1));
-        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), pixels.Width(), pixels.Height(), 0, format,
-                     GL_UNSIGNED_BYTE, pixels.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.Pixels().data());
     }
 }
 

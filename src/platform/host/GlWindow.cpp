@@ -60,6 +60,8 @@ GlWindow::Video::Video(bool onDisplay) {
     // Without a driver Mesa would say so at length, ahead of our own one line.
     setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
     setenv("LIBGL_DEBUG", "quiet", /*overwrite=*/0);
+    // Mesa 22's software rasteriser has a short cut for a window's plainest tiles, which tints them with garbage.
+    setenv("LP_PERF", "no_rast_linear", /*overwrite=*/0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("Não há tela para abrir a janela");
 }
 
