@@ -17,7 +17,8 @@ std::string GroupOf(const TournamentRules& rules) {
 std::string UnlockText(const Preset& preset) {
     if (preset.HandsToWin == 0) return "";
     const std::string hands = "Vença " + std::to_string(preset.HandsToWin) + " mãos";
-    return preset.ChipsToHave == 0 ? hands : hands + " e tenha " + std::to_string(preset.ChipsToHave) + " fichas";
+    return preset.ChipsToHave == 0 ? hands
+                                   : hands + " e tenha " + std::to_string(preset.ChipsToHave / 1000) + " mil fichas";
 }
 
 }  // namespace

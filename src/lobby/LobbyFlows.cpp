@@ -76,13 +76,11 @@ Task<> LobbyRoot::EnterAsync(Join join, EnterTexts texts, std::optional<Campo> c
     // The end of a session closes the table itself, and has its own message.
     if (call.AccountChanged() || call->SessionWasEnded) co_return;
 
-    if (!failure) {
-        Telemetry::SeatAccepted();
-        // A match that vanished during the join has sent the player home already.
-        if (_table->IsShown()) HideMenu();
-        co_return;
-    }
-    Telemetry::SeatFailed();
+    failure ? Telemetry::SeatFailed() : Telemetry::SeatAccepted();
+    // The player left during the join, or the match vanished: the leave flow has said what there is to say.
+    if (!_table->IsShown()) co_return;
+    if (!failure) co_return HideMenu();
+
     _table->Exit();
     Log::Warning(texts.failure + ": " + MessageOf(failure));
     ShowToast(RefusalToast(MessageOf(failure), texts));

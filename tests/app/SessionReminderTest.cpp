@@ -86,6 +86,7 @@ TEST(SessionReminderTestApp, LeavesEachKindOfGame) {
     const std::pair<const char*, std::function<void(AppDriver&)>> games[] = {
         {"poker", SitAtPoker},
         {"blackjack", [](AppDriver& app) { app.App().EnterBlackjack("bj_iniciante", ""); }},
+        {"truco", [](AppDriver& app) { app.App().StartTruco("paulista", 2, 0, false); }},
         {"coringa", [](AppDriver& app) { app.App().StartCoringa(2, 0); }},
     };
     AppDriver app;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "devserver/player/Items.h"
 #include "platform/core/Text.h"
 #include "support/ExpectedLog.h"
 #include "support/app/LobbySamples.h"
@@ -129,6 +130,56 @@ TEST_F(EnterAndLeaveTest, AWalletThatShrankSinceTheCardWasFilledIsRefusedInTheCa
         WaitForMenu();
         EXPECT_TRUE(app.SeesExactly("1.500"));
     }
+}
+
+TEST_F(EnterAndLeaveTest, ATicketSpentElsewhereIsRefusedAndOneStillHeldNeedNotPay) {
+    auto& items = app.Server.Get<DevServer::Items>();
+    items.Grant(app.Player(), "ticket", "bronze");
+    StartAt(app, kSitGo);
+    const int before = app.Player().chips;
+
+    items.SpendTicket(app.Player(), "bronze");
+    ExpectWarning("Não foi possível entrar no torneio: ingressos insuficientes");
+    app.Tap("INGRESSO ×1");
+    app.WaitFor("Você não tem ingresso para este torneio");
+    app.WaitUntil([&] { return !app.Sees("INGRESSO ×1"); });
+    EXPECT_EQ(app.Player().chips, before);
+
+    items.Grant(app.Player(), "ticket", "bronze");
+    app.WaitFor("INGRESSO ×1");
+    app.Tap("500 fichas");
+    WaitForSeat();
+    EXPECT_EQ(app.Player().chips, before - 500);
+    EXPECT_EQ(items.Tickets(app.Player(), "bronze"), 1);
+}
+
+TEST_F(EnterAndLeaveTest, ARefreshUnderTheFingerDoesNotDropThePress) {
+    const std::tuple<Path, std::string, double> buttons[] = {{kSitGo, "500 fichas", 6}, {kCampaign, "DESAFIAR", 26}};
+    app.Server.Get<DevServer::Items>().Grant(app.Player(), "ticket", "bronze");
+    for (const auto& [path, button, holdSeconds] : buttons) {
+        SCOPED_TRACE(button);
+        StartAt(app, path);
+        const Vec2 point = app.Find(button).ScreenRect().Center();
+        app.Drag(point, point, 0.1, holdSeconds);
+        WaitForSeat();
+        app.App().ExitToMenuFromReminder();
+        WaitForMenu();
+    }
+}
+
+TEST_F(EnterAndLeaveTest, LeavingWhileTheJoinIsOnItsWayCostsNothingAndBlamesNobody) {
+    StartAt(app, {});
+    const int before = app.Player().chips;
+    controls.Hold("quick_join");
+    app.Tap("JOGAR");
+    app.App().ExitToMenuFromReminder();
+    controls.Restore("quick_join");
+    app.Wait(1);
+    EXPECT_TRUE(app.App().MenuVisible());
+    EXPECT_FALSE(app.Sees("Não foi possível entrar na mesa"));
+    EXPECT_EQ(app.Player().chips, before);
+    app.Tap("JOGAR");
+    WaitForSeat();
 }
 
 TEST_F(EnterAndLeaveTest, NothingElseHappensWhileAJoinIsOnItsWay) {

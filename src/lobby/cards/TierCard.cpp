@@ -107,11 +107,13 @@ void TierCard::FillCard(const Content& content) const {
     _tableArt->SetSprite(MiniTableSprite(accent));
     _header->SetSprite(TierHeaderSprite(accent));
     _spot->SetColor(SpotColor(accent, 0.85f));
+}
 
-    if (const int64_t missing = int64_t{content.price} - _app.ChipsNow(); missing > 0) {
+void TierCard::OfferEnter(const std::string& text, int price) const {
+    if (const int64_t missing = int64_t{price} - _app.ChipsNow(); missing > 0) {
         RefuseEnter("Faltam " + PageStyle::Chips(missing) + " fichas", 36);
     } else {
-        AllowEnter(content.tournament ? "INSCREVER" : "JOGAR", 38);
+        AllowEnter(text, 38);
     }
     SetEnterSplit(false);
 }

@@ -46,8 +46,11 @@ private:
 
     void BuildTable();
     void BuildButtons();
+    /// All but the buttons. Those are set once per filling: hiding or disabling one on the way would drop a press.
     void FillCard(const Content& content) const;
     void ShowPips() const;
+    /// One button, which reads `text` or says how many chips are missing.
+    void OfferEnter(const std::string& text, int price) const;
     void AllowEnter(const std::string& text, int fontSize) const;
     void RefuseEnter(const std::string& text, int fontSize) const;
     void SetEnterSplit(bool split) const;

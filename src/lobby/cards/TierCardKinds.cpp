@@ -71,6 +71,7 @@ void TierCard::FillTierCard(const TierDto& tier) const {
               .rightStat = {"NA MESA", PlayersText(tier.players)},
               .subline = "Com poucos jogadores, a mesa é completada",
               .seated = tier.players});
+    OfferEnter("JOGAR", tier.buyIn);
 }
 
 void TierCard::FillBjTierCard(const BjTierDto& tier) const {
@@ -82,6 +83,7 @@ void TierCard::FillBjTierCard(const BjTierDto& tier) const {
               .subline = "A rodada começa mesmo com só você na mesa",
               .seated = tier.players,
               .faceSalt = 20});
+    OfferEnter("JOGAR", tier.minBet);
 }
 
 void TierCard::FillTournamentCard(const TournamentDto& tournament) const {
@@ -103,7 +105,10 @@ void TierCard::FillTournamentCard(const TournamentDto& tournament) const {
         AllowEnter(fmt::format("INGRESSO ×{}", tickets), 28);
         _enter2->SetText(Compact(tournament.entryFee) + " fichas").SetEnabled(_app.ChipsNow() >= tournament.entryFee);
     } else if (tournament.scheduleMinutes > 0 && !tournament.registrationOpen) {
+        SetEnterSplit(false);
         RefuseEnter("Abre em " + Countdown(tournament.nextStartInMs / 1000.0 - kRegistrationSeconds), 34);
+    } else {
+        OfferEnter("INSCREVER", tournament.entryFee);
     }
 }
 
@@ -121,6 +126,7 @@ void TierCard::FillBjTournamentCard(const BjTournamentDto& tournament) const {
               .seated = tournament.waiting,
               .faceSalt = 30,
               .tournament = true});
+    OfferEnter("INSCREVER", tournament.entryFee);
 }
 
 }  // namespace Devaze::Game

@@ -65,6 +65,7 @@ HallItem GetHallItem(int coin, int64_t chips) {
 std::vector<HallItem> HallItems(HallKind kind, const LobbyState& lobby, const std::vector<OmahaTierDto>& omahaTiers) {
     const auto itemsOf = [&](const auto& entries) {
         std::vector<HallItem> items;
+        items.reserve(entries.size());
         for (const auto& entry : entries) items.push_back(GetHallItem(entry, lobby.Chips));
         return items;
     };

@@ -42,7 +42,7 @@ Halls::Halls(LobbyRoot& app, Node& page) : _app(app), _omahaPoll(Omaha::kPollSec
 }
 
 bool Halls::EnsureHall(HallKind kind) {
-    Hall& hall = HallOf(kind);
+    Hall& hall = HallFor(kind);
     if (!std::exchange(hall.tried, true)) {
         if (const Sprite backdrop = LoadLobbyArt(SpecOf(kind).folder, "hall")) BuildHall(kind, backdrop);
     }
@@ -50,7 +50,7 @@ bool Halls::EnsureHall(HallKind kind) {
 }
 
 void Halls::BuildHall(HallKind kind, const Sprite& backdrop) {
-    Hall& hall = HallOf(kind);
+    Hall& hall = HallFor(kind);
     const HallSpec& spec = SpecOf(kind);
     AddBackdrop(_app, hall.page, backdrop);
     hall.hint =
@@ -64,7 +64,7 @@ void Halls::BuildHall(HallKind kind, const Sprite& backdrop) {
 }
 
 bool Halls::HallActive(HallKind kind) const {
-    const int places = Count(HallOf(kind).tables);
+    const int places = Count(HallFor(kind).tables);
     if (places == 0) return false;
     const int entries = Count(ItemsOf(kind));
     return entries <= places && (entries > 0 || kind != HallKind::Devaze);
@@ -90,14 +90,14 @@ int Halls::HallRecommended(HallKind kind) const {
 }
 
 void Halls::ResetHallSelection(HallKind kind) {
-    HallOf(kind).selected = std::max(HallRecommended(kind), 0);
+    HallFor(kind).selected = std::max(HallRecommended(kind), 0);
 }
 
 std::optional<HallItem> Halls::SelectedItem() const {
     const auto kind = VisibleHall();
     if (!kind) return std::nullopt;
     const std::vector<HallItem> items = ItemsOf(*kind);
-    const HallItem* item = ItemAt(items, HallOf(*kind).selected);
+    const HallItem* item = ItemAt(items, HallFor(*kind).selected);
     return item ? std::optional(*item) : std::nullopt;
 }
 
@@ -111,9 +111,9 @@ void Halls::OnHallTap(HallKind kind, int index) {
     const std::vector<HallItem> items = ItemsOf(kind);
     const HallItem* item = ItemAt(items, index);
     if (!item) return;
-    if (item->can && HallOf(kind).selected == index) return HallEnter(kind, *item);
+    if (item->can && HallFor(kind).selected == index) return HallEnter(kind, *item);
 
-    HallOf(kind).selected = index;
+    HallFor(kind).selected = index;
     if (!item->can) {
         const int64_t missing = int64_t{item->need} - _app.ChipsNow();
         _app.ShowToast(fmt::format("Faltam {} fichas {}", PageStyle::Chips(missing), SpecOf(kind).shortFor));
@@ -132,10 +132,10 @@ void Halls::HallEnter(HallKind kind, const HallItem& item) {
 
 void Halls::UpdateHall() {
     const auto kind = VisibleHall();
-    for (Hall& hall : _halls) hall.page->SetActive(kind && &hall == &HallOf(*kind));
+    for (Hall& hall : _halls) hall.page->SetActive(kind && &hall == &HallFor(*kind));
     if (!kind) return;
 
-    Hall& hall = HallOf(*kind);
+    Hall& hall = HallFor(*kind);
     const std::vector<HallItem> items = ItemsOf(*kind);
     if (!ItemAt(items, hall.selected)) ResetHallSelection(*kind);
     hall.recommended = HallRecommended(*kind);
@@ -153,10 +153,10 @@ void Halls::UpdateHall() {
 
 void Halls::TickHall(float pulse) {
     const auto kind = _app.Lobby().CurrentHallKind();
-    if (!kind || !HallOf(*kind).page->IsShown()) return;
+    if (!kind || !HallFor(*kind).page->IsShown()) return;
     if (kind == HallKind::Omaha && _omahaPoll.Due()) LoadOmahaTiers();
 
-    const Hall& hall = HallOf(*kind);
+    const Hall& hall = HallFor(*kind);
     if (const HallTable* table = ItemAt(hall.tables, hall.recommended)) table->SetGlow(pulse);
 }
 
@@ -172,7 +172,7 @@ Task<> Halls::LoadOmahaTiers() {
         co_return;
     }
     _omahaTiers = *tiers;
-    if (!ItemAt(_omahaTiers, HallOf(HallKind::Omaha).selected)) ResetHallSelection(HallKind::Omaha);
+    if (!ItemAt(_omahaTiers, HallFor(HallKind::Omaha).selected)) ResetHallSelection(HallKind::Omaha);
     if (open) _app.UpdateMenu();
 }
 

@@ -38,8 +38,8 @@ private:
         bool tried = false;
     };
 
-    Hall& HallOf(HallKind kind) { return _halls[static_cast<int>(kind)]; }
-    const Hall& HallOf(HallKind kind) const { return _halls[static_cast<int>(kind)]; }
+    Hall& HallFor(HallKind kind) { return _halls[static_cast<int>(kind)]; }
+    const Hall& HallFor(HallKind kind) const { return _halls[static_cast<int>(kind)]; }
     std::vector<HallItem> ItemsOf(HallKind kind) const { return HallItems(kind, _app.Lobby(), _omahaTiers); }
 
     /// The open category's hall, when it is active.

@@ -63,6 +63,7 @@ void CampaignPanel::ShowLoading() {
     _summary->SetText(kLoading);
     for (const BossNode& node : _nodes) node.ShowBlank();
     ClearDetails();
+    OfferChallenge(nullptr);
 }
 
 Task<> CampaignPanel::Load() {
@@ -87,12 +88,17 @@ void CampaignPanel::Refresh() {
         }
     }
     ClearDetails();
-    if (const BossDto* boss = ItemAt(bosses, _selected)) ShowDetails(*_data, *boss);
+    const BossDto* boss = ItemAt(bosses, _selected);
+    if (boss) ShowDetails(*_data, *boss);
+    OfferChallenge(boss);
 }
 
 void CampaignPanel::ClearDetails() {
     for (const auto& label : {_name, _title, _story, _style, _lockInfo, _rules, _prize, _best}) label->SetText("");
-    _challenge->SetText("DESAFIAR").SetEnabled(false);
+}
+
+void CampaignPanel::OfferChallenge(const BossDto* boss) {
+    _challenge->SetText(boss && IsBeaten(*boss) ? "REVANCHE" : "DESAFIAR").SetEnabled(boss && !IsLocked(*boss));
 }
 
 void CampaignPanel::ShowDetails(const CampaignDto& campaign, const BossDto& boss) {
@@ -110,7 +116,6 @@ void CampaignPanel::ShowDetails(const CampaignDto& campaign, const BossDto& boss
     if (boss.best && boss.best->stack > 0) {
         _best->SetText(fmt::format("Melhor: {} fichas em {} mãos", Chips(boss.best->stack), boss.best->hands));
     }
-    _challenge->SetText(IsBeaten(boss) ? "REVANCHE" : "DESAFIAR").SetEnabled(true);
 }
 
 void CampaignPanel::OnChallenge() {

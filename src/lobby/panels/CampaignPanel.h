@@ -17,6 +17,8 @@ private:
     void Refresh();
     void ClearDetails();
     void ShowDetails(const CampaignDto& campaign, const BossDto& boss);
+    /// Null while there is no boss to fight.
+    void OfferChallenge(const BossDto* boss);
     void OnChallenge();
 
     Ref<Label> _summary;

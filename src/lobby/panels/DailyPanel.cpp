@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "lobby/News.h"
 #include "lobby/StakeTexts.h"
 #include "platform/core/Text.h"
 
@@ -29,6 +30,7 @@ std::string RulesText(const DailyChallengeDto& daily) {
 
 std::string BandsText(const std::vector<DailyBandDto>& bands) {
     std::vector<std::string> lines;
+    lines.reserve(bands.size());
     for (const DailyBandDto& band : bands) {
         lines.push_back((band.minScore <= 0 ? "Só por participar" : Chips(band.minScore) + "+") + "  →  " +
                         Chips(band.prize));
@@ -38,7 +40,7 @@ std::string BandsText(const std::vector<DailyBandDto>& bands) {
 
 std::string StreakText(int days) {
     if (days <= 0) return "Jogue em dias seguidos: bônus no 3º, 7º e 14º dia.";
-    return fmt::format("Sequência: {} {}. Bônus no 3º, 7º e 14º dia seguido!", days, days == 1 ? "dia" : "dias");
+    return "Sequência: " + Counted(days, "dia", "dias") + ". Bônus no 3º, 7º e 14º dia seguido!";
 }
 
 std::string PlayedText(const DailyTodayDto& today) {
@@ -106,7 +108,7 @@ void DailyPanel::Show(const DailyChallengeDto& daily) {
 
     const bool running = daily.available && daily.status == "voltar";
     if (daily.available) {
-        _status->SetText(running ? "Você tem uma partida em andamento" : "Disponível agora!").SetColor(Lux::Mint);
+        _status->SetText(running ? "Você tem uma partida em andamento" : kAvailableNow).SetColor(Lux::Mint);
     } else {
         _status->SetText(PlayedText(daily.today)).SetColor(Lux::Muted);
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "lobby/News.h"
 #include "platform/core/Text.h"
 #include "ui/Formats.h"
 
@@ -9,10 +10,11 @@ namespace Devaze::Game {
 namespace {
 
 std::string WeekText(const WeeklyDto& weekly, const ReplyAge& age) {
-    const std::string ending = "Termina em " + PageStyle::CountdownDays(age.LeftMs(weekly.endsInMs) / 1000.0);
+    std::string ending = "Termina em " + PageStyle::CountdownDays(age.LeftMs(weekly.endsInMs) / 1000.0);
     if (weekly.prizes.empty()) return ending;
 
     std::vector<std::string> prizes;
+    prizes.reserve(weekly.prizes.size());
     for (const WeeklyPrizeDto& prize : weekly.prizes) {
         prizes.push_back(fmt::format("{}º {} + título", prizes.size() + 1, PageStyle::Compact(prize.chips)));
     }
@@ -77,13 +79,14 @@ void FreerollPanel::ShowCountdowns() {
 
 void FreerollPanel::Show(const FreerollDto& freeroll) {
     std::vector<std::string> prizes;
+    prizes.reserve(freeroll.prizes.size());
     for (const int chips : freeroll.prizes) {
         prizes.push_back(fmt::format("{}º  {}", prizes.size() + 1, PageStyle::Chips(chips)));
     }
     _prizes->SetText(Text::Join(prizes, "\n"));
 
     if (freeroll.available) {
-        _status->SetText("Disponível agora!").SetColor(Lux::Mint);
+        _status->SetText(kAvailableNow).SetColor(Lux::Mint);
     } else if (freeroll.usedToday) {
         _status->SetText("Você já jogou hoje").SetColor(Lux::Muted);
     } else {

@@ -20,10 +20,6 @@ void ShowLoading(const LobbyTile& tile) {
     tile.status->SetText("Carregando...").SetColor(Lux::Muted);
 }
 
-std::string Counted(int64_t count, std::string_view one, std::string_view many) {
-    return fmt::format("{} {}", count, count == 1 ? one : many);
-}
-
 // Cash tables
 
 void ShowHoldem(const HeroTile& tile, const LobbyState& lobby) {
