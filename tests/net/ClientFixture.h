@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/link/MemoryWire.h"
 #include "support/ExpectedLog.h"
+#include "support/Waiting.h"
 
 namespace Devaze::Net {
 
@@ -18,7 +19,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 /// A client and the stand-in server, on the manual clock and the in-memory wire.
-class ClientFixture : public testing::Test {
+class ClientFixture : public testing::Test, protected Testing::Waiter {
 protected:
     static constexpr double kFrame = 1.0 / 16;  // exact in binary, so that limits can be hit exactly
 
@@ -44,23 +45,10 @@ protected:
         for (const double end = Clock::Real() + seconds; Clock::Real() < end;) Frame();
     }
 
-    /// Throws, which fails the test, when two minutes do not suffice.
-    void RunUntil(const std::function<bool()>& condition) {
-        for (const double end = Clock::Real() + 120; !condition(); Frame()) {
-            if (Clock::Real() > end) throw std::logic_error("The condition never held");
-        }
-    }
-
-    template <class T>
-    T Await(Task<T> task) {
-        RunUntil([&] { return task.IsDone(); });
-        return task.Result();
-    }
-
     /// The message that the task fails with, or "no failure".
     template <class T>
     std::string FailureOf(Task<T> task) {
-        RunUntil([&] { return task.IsDone(); });
+        Until([&] { return task.IsDone(); });
         return task.Failure() ? MessageOf(task.Failure()) : "no failure";
     }
 
@@ -103,6 +91,9 @@ protected:
     std::vector<std::string> events;
     std::vector<std::string> statuses;
     std::shared_ptr<PokerClient> client;
+
+private:
+    void Step() override { Frame(); }
 };
 
 /// The same, signed in as a guest.

@@ -137,7 +137,7 @@ TEST_F(MatchesTest, AnOvertakenJoinGivesItsSeatBackBeforeTheNextJoinStarts) {
     for (const bool comesBack : {false, true}) {
         controls.Hold("join");
         const Task<> first = client->JoinBlackjackAsync("bj");
-        RunUntil([&] { return table.HasPlayer(me); });
+        Until([&] { return table.HasPlayer(me); });
         Await(client->LeaveBlackjackAsync());
         const Task<> second = comesBack ? client->JoinBlackjackAsync("bj") : Task<>();
         RunFor(1);

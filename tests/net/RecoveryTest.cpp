@@ -7,7 +7,7 @@ namespace {
 class RecoveryTest : public GuestFixture {
 protected:
     void RunUntilRecovered() {
-        RunUntil([&] { return !events.empty() && !client->IsRecovering(); });
+        Until([&] { return !events.empty() && !client->IsRecovering(); });
     }
 
     /// The app is in the background, where no frame runs, and comes back.
@@ -103,7 +103,7 @@ TEST_F(RecoveryTest, LeavingEverythingEndsAReconnectInSilence) {
     SitAtTable();
     controls.Hold("join");
     controls.DropSocket(me);
-    RunUntil([&] { return controls.CallsTo("join").size() == 2; });
+    Until([&] { return controls.CallsTo("join").size() == 2; });
 
     client->LeaveAsync();
     controls.Restore("join");
@@ -117,7 +117,7 @@ TEST_F(RecoveryTest, ALeaveDuringTheRejoinIsNotUndoneByIt) {
     const auto& table = SitAtTable();
     controls.Hold("join");
     controls.DropSocket(me);
-    RunUntil([&] { return controls.CallsTo("join").size() == 2; });
+    Until([&] { return controls.CallsTo("join").size() == 2; });
 
     Await(client->LeaveTableAsync());
     controls.Restore("join");

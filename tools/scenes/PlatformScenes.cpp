@@ -11,12 +11,20 @@ using namespace Plain;
 
 constexpr Color kMuted = Color::Hex(0x93A1C8);
 
+/// A 1920 × 1080 stage, shrunk where the screen is narrower than that.
+Node& AddFittedStage(UiDriver& ui) {
+    Image& page = AddPage(ui.Keep<Canvas>(0));
+    Node& stage = page.Add("Stage");
+    stage.SetSize({1920, 1080});
+    stage.SetScale(Vec2(Clamp01(page.Width() / 1920)));
+    return stage;
+}
+
 /// A titled page that hands out captioned cells, row by row.
 class Grid {
 public:
     Grid(UiDriver& ui, std::string_view title, int columns, int rows)
-        : _columns(columns), _pitch(1840.f / columns, 940.f / rows), _stage(AddPage(ui.Keep<Canvas>(0)).Add("Stage")) {
-        _stage.SetSize({1920, 1080});
+        : _columns(columns), _pitch(1840.f / columns, 940.f / rows), _stage(AddFittedStage(ui)) {
         AddLabel(_stage, title, {60, 30, 1800, 70}, 48).SetFontStyle(FontStyle::Bold).SetColor(kGold);
     }
 
@@ -217,7 +225,7 @@ const Scene fieldScrolled("platform/field-scrolled", [](UiDriver& ui) {
 /// To try by hand or from a script: what happens goes to the status line and to the log. On a 1920 × 1080 screen the
 /// button is around (300, 200) from the top left, the field around (300, 400) and the list around (1200, 550).
 const Scene playground("platform/playground", [](UiDriver& ui) {
-    Image& page = AddPage(ui.Keep<Canvas>(0));
+    Node& page = AddFittedStage(ui);
     const auto report =
         [status = Ref(AddLabel(page, "Toque, arraste e digite", {100, 40, 1700, 70}, 40))](const std::string& text) {
             status->SetText(text);

@@ -95,6 +95,7 @@ bool PrefStore::Parse(std::string_view content) {
     if (!content.starts_with(kFirstLine) || !content.ends_with(kLastLine)) return false;
     content.remove_prefix(kFirstLine.size());
     content.remove_suffix(kLastLine.size());
+    if (!content.empty() && !content.ends_with('\n')) return false;  // cut after a value that ends in "end"
 
     for (const std::string& line : Text::Split(content, '\n')) {
         if (line.empty()) continue;

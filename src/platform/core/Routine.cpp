@@ -26,7 +26,7 @@ struct Detail::RunningRoutine {
 
     void Step() {
         stepping = true;
-        for (waiting = false; !waiting && innermost;) {
+        for (waiting = false; !waiting && !stopped && innermost;) {
             const Routine::Handle resumed = innermost;
             resumed.resume();
             if (resumed.done()) innermost = resumed.promise().parent;
@@ -103,7 +103,7 @@ void Routines::StopAll() {
 
 void Routines::StepAll() {
     for (size_t i = 0, count = allRunning.size(); i < count; ++i) {
-        if (const auto routine = allRunning[i]; routine->IsDue()) routine->Step();
+        if (Detail::RunningRoutine& routine = *allRunning[i]; routine.IsDue()) routine.Step();
     }
     std::erase_if(allRunning, [](const auto& routine) { return routine->stopped; });
 }

@@ -15,9 +15,8 @@ constexpr uint32_t kLargestSize = 1000;
 
 std::optional<uint32_t> ParseDigits(std::string_view digits, int base) {
     uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    return error == std::errc() && stop == digits.data() + digits.size() ? std::optional(value) : std::nullopt;
 }
 
 std::optional<int> ParseSize(std::string_view digits) {

@@ -20,7 +20,7 @@ constexpr int kPagesPerStep = 4;
 
 /// GL takes an offset into a buffer as a pointer.
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 GLuint NewTexture(GLenum target, Wrap wrap) {

@@ -53,7 +53,6 @@ void DesktopDevice::SetClipboard(const std::string& text) {
 }
 
 void DesktopDevice::Browse(const std::string& url) {
-    // The address may carry a purchase token, so it stays out of the log.
     if (SDL_OpenURL(url.c_str()) != 0)
         Log::Warning(fmt::format("Não foi possível abrir o navegador: {}", SDL_GetError()));
 }

@@ -36,7 +36,7 @@ TEST_F(StorageTest, PreferencesComeBackWhateverTheirKeysHold) {
 
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideNotOverwritten) {
     Testing::ExpectWarning("Preferências danificadas");
-    const std::string cutShort = "pindorel preferences 1\ntext device_id abc\n";
+    const std::string cutShort = "pindorel preferences 1\ntext device_id abc\ntext last friend\n";
     for (const std::string& content : {cutShort, std::string("noise")}) {
         Files::WriteAtomically(path, content);
         PrefStore store(path);

@@ -136,6 +136,19 @@ TEST_F(TaskTest, RoutinesStopWithTheirOwnerEvenFromInside) {
     EXPECT_EQ(steps, Steps{"stopped"});
 }
 
+TEST_F(TaskTest, ARoutineStoppedByItsNestedRoutineDoesNotGoOn) {
+    Routines routines;
+    routines.Start([](Routines* owner, Steps* log) -> Routine {
+        co_await [](Routines* same) -> Routine {
+            co_await NextFrame();
+            same->StopAll();
+        }(owner);
+        log->emplace_back("went on");
+    }(&routines, &steps));
+    Frame();
+    EXPECT_EQ(steps, Steps{});
+}
+
 TEST_F(TaskTest, AnEventCallsASnapshotAndSurvivesItsHandlers) {
     auto event = std::make_unique<Event<std::string>>();
     Subscription second;
