@@ -15,7 +15,7 @@ constexpr const char* kServicePath = "/org/freedesktop/Notifications";
 void AppendText(DBusMessageIter& arguments, std::string_view text) {
     const std::string valid = Text::Encode(Text::Decode(text));
     const char* characters = valid.c_str();
-    dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, &characters);
+    dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, static_cast<const void*>(&characters));
 }
 
 void AppendEmptyArray(DBusMessageIter& arguments, const char* itemType) {

@@ -107,6 +107,7 @@ Renderer& GlWindow::Use() {
 }  // namespace Devaze::Platform
 
 #if __has_feature(address_sanitizer)
+// NOLINTBEGIN(bugprone-reserved-identifier): the sanitizer looks for these names
 /// libdbus loses a block when SDL asks it for a session bus on a display that has none.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
@@ -115,4 +116,5 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+// NOLINTEND(bugprone-reserved-identifier)
 #endif

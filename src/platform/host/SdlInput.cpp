@@ -77,6 +77,8 @@ void FeedInput(const SDL_Event& event, SDL_Window* window) {
                 !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
                 Input::Feed::PointerGone();
             }
+            return;
+        default: return;
     }
 }
 

@@ -75,6 +75,7 @@ void Window::OnWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED: return SetPaused(false);
         case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
+        default: return;
     }
 }
 

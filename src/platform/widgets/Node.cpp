@@ -193,7 +193,7 @@ void Node::RefreshShown() {
     const size_t first = toNotify.size();
     SpreadShown(shown);
     for (size_t i = first; i < toNotify.size(); ++i) {
-        const Ref<Node> node = toNotify[i];
+        const Ref<Node> node = std::move(toNotify[i]);  // a hook may grow the list
         for (size_t each = 0; !node.IsFreed() && each < node->_behaviours.size(); ++each) {
             node->_behaviours[each]->FollowOwner();
         }
