@@ -1,6 +1,7 @@
 #include "ui/art/CardBack.h"
 
 #include "ui/art/CardPips.h"
+#include "ui/art/Surfaces.h"
 
 namespace Devaze::Game::ProcTex {
 namespace {
@@ -53,11 +54,6 @@ const BackStyle& StyleOf(std::string_view id) {
     return kStyles[found == CardBackIds.end() ? 0 : found - CardBackIds.begin()];
 }
 
-/// 1 up to `start`, and gone `width` further on.
-float FadeOut(float distance, float start, float width) {
-    return 1 - Smooth01((distance - start) / width);
-}
-
 float ToLatticeLine(int pixels) {
     constexpr int kCell = 22;
     const int intoCell = std::abs(pixels) % kCell;
@@ -69,10 +65,10 @@ Color Panel(const BackStyle& style, int x, int y, float depth) {
     const bool straight = style.lattice == Lattice::Straight;
     const float across = ToLatticeLine(straight ? x : x + y);
     const float along = ToLatticeLine(straight ? y : x - y);
-    const float line = 0.85f * FadeOut(std::min(across, along), 0.7f, 0.8f);
-    const float dot = 0.9f * FadeOut(Length(across, along), 2, 1.2f);
-    const float shadow = 0.45f * FadeOut(depth, 5, 6);
-    const float rim = FadeOut(std::abs(depth - 3.6f), 0.7f, 1);
+    const float line = 0.85f * FadeOut(0.7f, 1.5f, std::min(across, along));
+    const float dot = 0.9f * FadeOut(2, 3.2f, Length(across, along));
+    const float shadow = 0.45f * FadeOut(5, 11, depth);
+    const float rim = FadeOut(0.7f, 1.7f, std::abs(depth - 3.6f));
 
     const Color lattice = Lerp(Lerp(style.ground, style.lines, line), style.accent, dot);
     return Lerp(Lerp(lattice, style.ground.Shaded(0.45f), shadow), style.accent, rim);
@@ -80,16 +76,16 @@ Color Panel(const BackStyle& style, int x, int y, float depth) {
 
 Color WithMedallion(Color under, const BackStyle& style, float radius) {
     if (radius >= 90) return under;
-    const Color disc = Lerp(under, style.medallion, FadeOut(radius, 86, 4));
-    const Color outerRing = Lerp(disc, style.accent, FadeOut(std::abs(radius - 86), 0, 2.2f));
-    return Lerp(outerRing, style.frame, 0.9f * FadeOut(std::abs(radius - 77), 0, 1.6f));
+    const Color disc = Lerp(under, style.medallion, FadeOut(86, 90, radius));
+    const Color outerRing = Lerp(disc, style.accent, SoftLine(radius - 86, 2.2f));
+    return Lerp(outerRing, style.frame, 0.9f * SoftLine(radius - 77, 1.6f));
 }
 
 void CornerOrnament(Drawing& card, Vec2 centre, Color accent) {
     card.Within(centre - 9.f, centre + 9.f, [&](int x, int y, Color& color) {
         const float radius = Length(x - centre.x, y - centre.y);
-        const float ring = FadeOut(std::abs(radius - 8), 0, 1.2f);
-        const float spot = FadeOut(radius, 2.5f, 1.1f);
+        const float ring = SoftLine(radius - 8, 1.2f);
+        const float spot = FadeOut(2.5f, 3.6f, radius);
         color = Over(color, accent, 0.9f * std::max(ring, spot));
     });
 }

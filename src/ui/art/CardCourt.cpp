@@ -3,6 +3,7 @@
 #include "ui/art/CardCode.h"
 #include "ui/art/CardPips.h"
 #include "ui/art/CourtPainter.h"
+#include "ui/art/Sdf.h"
 
 namespace Devaze::Game::ProcTex {
 namespace {
@@ -90,11 +91,6 @@ struct CrownForm {
     float pointHeight;
 };
 
-float SmoothUnion(float a, float b, float width) {
-    const float share = Clamp01((a - b) * 0.5f / width + 0.5f);
-    return a + (b - a) * share - width * share * (1 - share);
-}
-
 void Crown(CourtPainter& paint, CrownForm form) {
     const float base = form.base;
     const float pointHalfWidth = 0.95f * form.halfWidth / form.points;
@@ -113,7 +109,7 @@ void Crown(CourtPainter& paint, CrownForm form) {
     const Shape crown = [&](Vec2 at) {
         float nearest = 10;
         for (const Shape& point : points) nearest = std::min(nearest, point(at));
-        return SmoothUnion(nearest, band(at), 0.008f);
+        return Sdf::SMin(nearest, band(at), 0.008f);
     };
     paint.Outlined(crown, Gold);
 

@@ -1,46 +1,37 @@
 #include "ui/art/CourtPainter.h"
 
 #include "ui/art/CardPips.h"
+#include "ui/art/Sdf.h"
 
 namespace Devaze::Game::ProcTex::Court {
 namespace {
 
 constexpr float kRimWidth = 0.0055f;
 
-float ToSegment(Vec2 point, Vec2 from, Vec2 to, float slack) {
-    const Vec2 along = to - from;
-    return glm::length(point - from -
-                       along * Clamp01(glm::dot(point - from, along) / (glm::dot(along, along) + slack)));
-}
-
-bool IsLeftOf(Vec2 point, Vec2 from, Vec2 to) {
-    return (to.x - from.x) * (point.y - from.y) > (to.y - from.y) * (point.x - from.x);
+Shape From(Sdf::Shape auto shape) {
+    return [=](Vec2 at) { return shape(at.x, at.y); };
 }
 
 }  // namespace
 
 Shape Disc(Vec2 centre, float radius) {
-    return [=](Vec2 at) { return glm::distance(at, centre) - radius; };
+    return From(Sdf::Disc{centre.x, centre.y, radius});
 }
 
 Shape Ellipse(Vec2 centre, Vec2 radii) {
-    return [=](Vec2 at) { return Ell(at.x, at.y, centre.x, centre.y, radii.x, radii.y); };
+    return From(Sdf::Ellipse{centre.x, centre.y, radii.x, radii.y});
 }
 
 Shape Segment(Vec2 from, Vec2 to, float radius) {
-    return [=](Vec2 at) { return ToSegment(at, from, to, 0.000001f) - radius; };
+    return From(Sdf::Seg{from.x, from.y, to.x, to.y, radius});
 }
 
 Shape Box(Vec2 centre, Vec2 halfSize, float radius) {
-    return [=](Vec2 at) { return RoundBox(at.x - centre.x, at.y - centre.y, halfSize.x, halfSize.y, radius); };
+    return From(Sdf::Box{centre.x, centre.y, halfSize.x, halfSize.y, radius});
 }
 
 Shape Triangle(Vec2 a, Vec2 b, Vec2 c) {
-    return [=](Vec2 at) {
-        const float edge = std::min({ToSegment(at, a, b, 0), ToSegment(at, b, c, 0), ToSegment(at, c, a, 0)});
-        const bool side = IsLeftOf(at, a, b);
-        return IsLeftOf(at, b, c) == side && IsLeftOf(at, c, a) == side ? -edge : edge;
-    };
+    return From(Sdf::Tri{a, b, c});
 }
 
 Shape Above(float y, Shape shape) {

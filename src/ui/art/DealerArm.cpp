@@ -1,5 +1,5 @@
 #include "ui/art/DealerProps.h"
-#include "ui/art/avatar/Sdf.h"
+#include "ui/art/Sdf.h"
 
 namespace Devaze::Game::ProcTex {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/art/EventArt.h"
 
 #include <charconv>
+#include <memory>
 
 #include "ui/art/ProcTex.h"
 #include "ui/kit/Palette.h"
@@ -12,8 +13,9 @@ Color Hex(std::string_view hex, Color fallback) {
     if (hex.size() != 6) return fallback;
 
     uint32_t rgb = 0;
-    const char* end = hex.data() + hex.size();
-    return std::from_chars(hex.data(), end, rgb, 16).ptr == end ? Color::Hex(rgb) : fallback;
+    const char* begin = std::to_address(hex.begin());
+    const char* end = std::to_address(hex.end());
+    return std::from_chars(begin, end, rgb, 16).ptr == end ? Color::Hex(rgb) : fallback;
 }
 
 Color Mul(Color color, float factor) {

@@ -1,13 +1,14 @@
 #include "ui/art/LuxArt.h"
 
+#include "ui/art/Surfaces.h"
+#include "ui/kit/Palette.h"
+
 namespace Devaze::Game::ProcTex {
 namespace {
 
 constexpr Color kGoldLine{0.788f, 0.627f, 0.298f};
 constexpr Color kPaleGold{0.957f, 0.863f, 0.576f};
 constexpr Color kBrownLine{0.165f, 0.118f, 0.024f};
-constexpr Color kNavy = Hex(0x050C30);
-constexpr Color kNavyHi = Hex(0x0B1A5A);
 
 /// A rounded square whose colour is `shade(x, y, edge, up)`: `edge` is the distance to its outline, and `up` runs
 /// from 0 at the bottom to 1 at the top.
@@ -70,7 +71,7 @@ TexturePtr LuxBox(int size, float radius, const BoxLook& look) {
 TexturePtr LuxWell(int size, float radius) {
     return RoundedSquare(size, radius, [=](float, float y, float edge, float up) {
         const float reflection = Band(edge, -1.3f, -2.8f) * 0.22f * (1 - Sstep(0.15f, 0.5f, up));
-        Color color = Layer(Lerp(Hex(0x0A1650), kNavy, up), kBlack, std::exp(-(size - y) / 7) * 0.55f);
+        Color color = Layer(Lerp(Hex(0x0A1650), Lux::Navy, up), kBlack, std::exp(-(size - y) / 7) * 0.55f);
         color = Layer(color, kPaleGold.WithAlpha(0.3f), Band(edge, 0, -1.3f));
         return Layer(color, {0.45f, 0.62f, 1}, reflection);
     });
@@ -78,7 +79,7 @@ TexturePtr LuxWell(int size, float radius) {
 
 TexturePtr LuxCapsule(int size) {
     return RoundedSquare(size, size / 2.f, [=](float, float y, float edge, float up) {
-        const Color body = Layer(Lerp(kNavy, kNavyHi, 1 - up), kBlack, std::exp(-(size - y) / 9) * 0.6f);
+        const Color body = Layer(Lerp(Lux::Navy, Lux::NavyHi, 1 - up), kBlack, std::exp(-(size - y) / 9) * 0.6f);
         return Layer(Layer(body, kBrownLine, Band(edge, -2, -4)), kGoldLine, Band(edge, 0, -2));
     });
 }
@@ -106,7 +107,8 @@ TexturePtr LuxHeader(int height) {
     return Make(4, rows, [=](int, int y) {
         const float down = rows - (y + 0.5f);
         const float below = down - height;
-        if (below < 0) return Layer(Lerp(kNavyHi, kNavy, down / height), kWhite, (1 - Sstep(0, 3, down)) * 0.07f);
+        if (below < 0)
+            return Layer(Lerp(Lux::NavyHi, Lux::Navy, down / height), kWhite, (1 - Sstep(0, 3, down)) * 0.07f);
         if (below < 2) return kGoldLine;
         if (below < 4) return kBrownLine;
         return Color{0, 0, 0.02f, 0.55f * std::exp(-(below - 4) / 9)};
@@ -134,8 +136,7 @@ TexturePtr LuxBackdrop(int width, int height) {
         color = Lerp(color, Hex(0xD9B15C), (1 - Sstep(0.4f, 1.6f, ring)) * 0.15f);
 
         const float vignette = Clamp01((Length((x - 960) / 960, (y - 540) / 540) / 1.4142f - 0.52f) / 0.48f);
-        const float grain = (Hash(column, row) - 0.5f) * 0.01f;
-        return color.Shaded(1 - 0.7f * vignette) + Color{grain, grain, grain, 0};
+        return Lifted(color.Shaded(1 - 0.7f * vignette), Speckle(column, row, 0.01f));
     });
 }
 

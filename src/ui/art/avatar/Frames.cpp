@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "ui/art/AvatarArt.h"
-#include "ui/art/avatar/InkCanvas.h"
+#include "ui/art/Surfaces.h"
 
 namespace Devaze::Game::ProcTex {
 namespace {
@@ -53,15 +53,14 @@ public:
     FramePainter(const FrameStyle& style, int size) : _style(style), _size(size) {}
 
     Color operator()(int x, int y) const {
-        const Vec2 point{UnitCoordinate(x, _size), UnitCoordinate(y, _size)};
+        const Vec2 point = FromMiddle(x, y, _size);
         const float radius = Length(point.x, point.y);
         const float ring = Coverage(radius - 1) * (1 - Coverage(radius - kInnerRadius));
         if (ring <= 0) return kClear;
 
         const float angle = std::atan2(point.y, point.x);
         const float across = Clamp01((radius - kInnerRadius) / kRingWidth);
-        const float grain = (Hash(x, y) - 0.5f) * 0.03f;
-        Color color = Bevelled(Metal(angle, across), across) + Color{grain, grain, grain, 0};
+        Color color = Lifted(Bevelled(Metal(angle, across), across), Speckle(x, y, 0.03f));
         if (_style.extras & kBeads) color = WithBead(color, point, angle);
         if (_style.gem) color = WithGems(color, point);
         if (_style.extras & kRainbow) color = WithSparkles(color, point);

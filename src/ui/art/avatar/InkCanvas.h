@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/art/avatar/Sdf.h"
+#include "ui/art/Sdf.h"
 
 namespace Devaze::Game::ProcTex {
 

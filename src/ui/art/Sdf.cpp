@@ -1,4 +1,4 @@
-#include "ui/art/avatar/Sdf.h"
+#include "ui/art/Sdf.h"
 
 #include <limits>
 

@@ -4,11 +4,11 @@
 
 #include "ui/art/ProcTex.h"
 
-/// Shapes as values, on the square from -1 to 1 with v up. `shape(u, v)` is the signed distance, and
+/// Shapes as values, on a plane with v up. `shape(u, v)` is the signed distance, and
 /// `shape.Within(margin)` holds every point whose distance is less than the margin, so a painter can skip the rest.
 namespace Devaze::Game::ProcTex::Sdf {
 
-/// A side left out lies well beyond the square. Empty when its sides have crossed.
+/// A side left out lies well beyond any picture. Empty when its sides have crossed.
 struct Bounds {
     float left = -10, bottom = -10, right = 10, top = 10;
 
