@@ -39,6 +39,24 @@ TEST_F(ProfilePageTest, ANameAndAnAvatarAreSentOnlyOnSavingAndSurviveARestart) {
     EXPECT_TRUE(Sees(*Cell(6).Child("Mark")));
 }
 
+TEST_F(ProfilePageTest, EachLinkOpensItsPanel) {
+    const std::pair<const char*, const char*> links[] = {
+        {"INDICAR", "get_referral"},
+        {"CONQUISTAS", "get_achievements"},
+        {"MINHAS MÃOS", "get_hand_history"},
+        {"AMIGOS E MESAS", "get_friends"},
+        {"ÁLBUM", "get_album"},
+    };
+    StartAsGuest();
+    OpenProfile(*this);
+    for (const auto& [label, procedure] : links) {
+        const int before = Count(Server.Controls.CallsTo(procedure));
+        TapAndWait(*this, label);
+        EXPECT_EQ(Count(Server.Controls.CallsTo(procedure)), before + 1) << label;
+        Tap("Fechar");
+    }
+}
+
 TEST_F(ProfilePageTest, SaysWhySavingFailed) {
     StartAtProfile();
     Type("Seu nome", "Jo");

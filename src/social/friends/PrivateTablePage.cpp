@@ -20,10 +20,16 @@ void PrivateTablePage::BuildCreateCard() {
     for (int i = 0; i < kMaxTiers; ++i) {
         const int row = i / 3;
         Button& tier = Place(App.Btn(card, "Tier", kSteel, 28), {30.f + i % 3 * 270, 74.f + row * 92, 256, 80});
-        _tierBtns.emplace_back(tier.OnClick([this, i] { ChooseTier(i); }));
+        _tierBtns.emplace_back(tier.OnClick([this, i] {
+            _tierIndex = i;
+            RefreshTiers();
+        }));
     }
     _tierInfo = Place(App.T(card, "Sub", 28, Align::Left, kWhite.WithAlpha(0.8f)), {30, 270, 800, 40});
-    _botsBtn = Place(App.Btn(card, "Bots", kSwitchOff, 28), {30, 320, 500, 70}).OnClick([this] { SetBots(!_bots); });
+    _botsBtn = Place(App.Btn(card, "Bots", kSwitchOff, 28), {30, 320, 500, 70}).OnClick([this] {
+        _bots = !_bots;
+        RefreshBots();
+    });
     Place(App.Btn(card, "CRIAR MESA", kAmber, 36), {30, 410, 500, 90}).OnClick([this] { CreateTable(); });
     _createStatus = CodeStatus(App, card, {30, 512, 800, 70});
 
@@ -49,8 +55,10 @@ void PrivateTablePage::OnOpen() {
     ShowCreated(std::nullopt);
     _createStatus.Clear();
     _joinStatus.Clear();
-    ChooseTier(0);
-    SetBots(false);
+    _tierIndex = 0;
+    _bots = false;
+    RefreshTiers();
+    RefreshBots();
 }
 
 void PrivateTablePage::Forget() {
@@ -58,23 +66,21 @@ void PrivateTablePage::Forget() {
     _joinInput->SetText("");
 }
 
-void PrivateTablePage::ChooseTier(int index) {
-    _tierIndex = index;
+void PrivateTablePage::RefreshTiers() {
     for (int i = 0; i < Count(_tierBtns); ++i) {
         const TierDto* tier = ItemAt(App.Tiers(), i);
         _tierBtns[i]->SetActive(tier != nullptr);
-        if (tier) Lux::Recolor(_tierBtns[i]->SetText(tier->name), i == index ? kAmber : kSteel);
+        if (tier) Lux::Recolor(_tierBtns[i]->SetText(tier->name), i == _tierIndex ? kAmber : kSteel);
     }
-    const TierDto* chosen = ItemAt(App.Tiers(), index);
+    const TierDto* chosen = ItemAt(App.Tiers(), _tierIndex);
     _tierInfo->SetText(chosen ? fmt::format("Blinds {}/{}   ·   buy-in {}", chosen->smallBlind, chosen->bigBlind,
                                             PageStyle::Chips(chosen->buyIn))
                               : "");
 }
 
-void PrivateTablePage::SetBots(bool bots) {
-    _bots = bots;
-    _botsBtn->SetText(bots ? "Completar com bots: SIM" : "Completar com bots: NÃO");
-    Lux::Recolor(_botsBtn, bots ? kSwitchOn : kSwitchOff);
+void PrivateTablePage::RefreshBots() {
+    _botsBtn->SetText(_bots ? "Completar com bots: SIM" : "Completar com bots: NÃO");
+    Lux::Recolor(_botsBtn, _bots ? kSwitchOn : kSwitchOff);
 }
 
 void PrivateTablePage::ShowCreated(std::optional<PrivateTableDto> table) {
@@ -93,7 +99,7 @@ Task<> PrivateTablePage::CreateTable() {
     const auto reply =
         co_await call.Ask(call->CreatePrivateTableAsync(tier->id, _bots), "Falha ao criar a mesa privada: ");
     if (!_createStatus.Accepted(reply, "Não foi possível criar a mesa")) co_return;
-    ShowCreated(*reply);
+    ShowCreated(reply);
     _createStatus.Done(
         "Mesa criada! Copie o código, mande para os amigos e entre. A mesa fecha 1 minuto depois de esvaziar.");
 }

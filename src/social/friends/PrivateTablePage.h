@@ -19,8 +19,8 @@ private:
     void BuildCreateCard();
     void BuildJoinCard();
 
-    void ChooseTier(int index);
-    void SetBots(bool bots);
+    void RefreshTiers();
+    void RefreshBots();
     void ShowCreated(std::optional<PrivateTableDto> table);
 
     Task<> CreateTable();

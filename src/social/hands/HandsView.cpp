@@ -18,6 +18,7 @@ Color ColorOfNet(int net) {
 
 std::string BigPotLines(const std::vector<BigPotDto>& pots) {
     std::vector<std::string> lines;
+    lines.reserve(pots.size());
     for (const BigPotDto& pot : pots) {
         lines.push_back(fmt::format("{}  ({} {})", PageStyle::Chips(pot.pot), pot.net < 0 ? "perdeu" : "ganhou",
                                     PageStyle::Chips(std::abs(int64_t{pot.net}))));

@@ -2,6 +2,7 @@
 #include "ui/Formats.h"
 #include "ui/catalog/Avatars.h"
 #include "ui/catalog/Collection.h"
+#include "ui/kit/Fitted.h"
 #include "ui/sound/Sfx.h"
 
 namespace Devaze::Game {
@@ -23,11 +24,6 @@ const std::array<Kind, 3> Kinds{{
 constexpr float kRowStep = 100;
 constexpr Color kConfirmRed{0.86f, 0.3f, 0.3f};
 
-/// Shrinks within that range to stay inside its rectangle.
-Label& Fitted(Label& label, int minSize, int maxSize) {
-    return label.SetWrap().SetTruncate().SetBestFit(minSize, maxSize);
-}
-
 int OwnAvatar() {
     const auto items = Collection::Items();
     return items && items->equipped.avatar > 0 ? items->equipped.avatar : 1;
@@ -37,6 +33,7 @@ int OwnAvatar() {
 
 void CosmeticShopPanel::BuildWidgets() {
     std::vector<std::string> tabNames;
+    tabNames.reserve(Kinds.size());
     for (const Kind& kind : Kinds) tabNames.emplace_back(kind.tabName);
     _tabs = TabStrip(App, Stage, tabNames, {{80, 116, 260, 66}, 272, 30}, [this](int tab) { SetTab(tab); });
     _balance = Place(App.T(Stage, "Amount", 40, Align::Right, Lux::GoldLight), {940, 116, 900, 66});

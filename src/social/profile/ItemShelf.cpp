@@ -4,6 +4,7 @@
 #include "social/profile/ItemTracks.h"
 #include "ui/catalog/Avatars.h"
 #include "ui/catalog/Collection.h"
+#include "ui/kit/Fitted.h"
 
 namespace Devaze::Game {
 namespace {
@@ -89,7 +90,7 @@ ItemShelf::Slot ItemShelf::BuildSlot(int index) {
     slot.mark = Stretch(_app.Img(slot.root, "Mark", Lux::GoldLight.WithAlpha(IsTitles() ? 0.3f : 0.55f), true));
     if (IsTitles()) {
         slot.label = _app.T(slot.root, "Label", 24, Align::Left, Lux::Ink, FontStyle::Bold);
-        slot.label->SetWrap().SetTruncate().SetBestFit(15, 24);
+        Fitted(slot.label, 15, 24);
     } else {
         BuildPicture(slot);
     }

@@ -6,6 +6,7 @@
 #include "store/rewards/RewardTexts.h"
 #include "ui/Formats.h"
 #include "ui/catalog/Collection.h"
+#include "ui/kit/Fitted.h"
 
 namespace Devaze::Game {
 namespace {
@@ -30,10 +31,6 @@ std::string RewardParts(const AlbumRewardDto& reward) {
 std::string RewardText(const AlbumRewardDto& reward) {
     const std::string parts = RewardParts(reward);
     return parts.empty() ? "" : "Prêmio: " + parts;
-}
-
-Label& Fitted(Label& label, int minSize, int maxSize) {
-    return label.SetWrap().SetTruncate().SetBestFit(minSize, maxSize);
 }
 
 }  // namespace

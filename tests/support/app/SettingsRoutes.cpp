@@ -31,7 +31,8 @@ void OpenReport(AppDriver& app) {
 }
 
 void OpenReferral(AppDriver& app) {
-    app.App().OpenReferralPanel();
+    app.Tap("Perfil");
+    app.Tap("INDICAR");
     app.WaitFor(" indicado");
 }
 
