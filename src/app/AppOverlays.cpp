@@ -55,7 +55,7 @@ void AppRoot::BuildExtraPanels() {
     _cosmeticShop = &AddOverlay<CosmeticShopPanel>(*this);
     _notificationsPanel = &AddOverlay<NotificationSettingsPanel>(*this);
     _reportPanel = &AddOverlay<ReportProblemPanel>(*this);
-    _responsiblePanel = &AddOverlay<ResponsiblePanel>(*this, [this] { _reportPanel->Open(); }, openTutorial);
+    _rgPanel = &AddOverlay<ResponsiblePanel>(*this, [this] { _reportPanel->Open(); }, openTutorial);
     _reminderPanel = &AddOverlay<SessionReminderPanel>(*this, [this] { ExitToMenuFromReminder(); });
     _updateGate = &AddOverlay<UpdateGate>(*this);
     BuildPanelsModeracao();

@@ -142,7 +142,7 @@ private:
     AccessibilityPanel* _accessibilityPanel = nullptr;
     NotificationSettingsPanel* _notificationsPanel = nullptr;
     ReportProblemPanel* _reportPanel = nullptr;
-    ResponsiblePanel* _responsiblePanel = nullptr;
+    ResponsiblePanel* _rgPanel = nullptr;
     SessionReminderPanel* _reminderPanel = nullptr;
     UpdateGate* _updateGate = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include "app/responsible/SessionReminderPanel.h"
 #include "support/app/SettingsRoutes.h"
+#include "support/app/VideoPokerRoutes.h"
 
 namespace Devaze::Testing {
 namespace {
@@ -106,6 +107,17 @@ TEST(SessionReminderTestApp, LeavesEachKindOfGame) {
         EXPECT_TRUE(app.App().MenuVisible() && app.Sees("Ajustes"));
         EXPECT_FALSE(app.SeesExactly("Sair"));
     }
+}
+
+TEST(SessionReminderTestApp, LeavesTheVideoPokerMachineWhichHasNoSeat) {
+    AppDriver app;
+    app.StartAsGuest();
+    VideoPokerRoutes::Enter(app);
+    PlayUntilReminded(app);
+    app.Tap("SAIR PARA O MENU");
+    app.Wait(1);
+    EXPECT_TRUE(app.App().MenuVisible() && app.Sees("Ajustes"));
+    EXPECT_FALSE(app.Sees("DISTRIBUIR"));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void AppRoot::OpenNotificationSettings() {
 }
 
 void AppRoot::OpenResponsibleCenter() {
-    OpenWithClient(*_responsiblePanel);
+    OpenWithClient(*_rgPanel);
 }
 
 void AppRoot::OpenReferralPanel() {
