@@ -127,11 +127,15 @@ TEST_F(VideoPokerTest, FailuresAndRefusalsShowAHint) {
     EXPECT_TRUE(app.Find("DISTRIBUIR").IsEnabled());
     app.WaitUntilGone("insuficientes", 2);
 
+    Deal(app);
+    Hold(app, {0});
+    ASSERT_TRUE(app.Sees("SEGURAR"));
     app.Tap("Sair");
     app.Server.Controls.Fail("vp_state");
     ExpectWarning("Falha ao abrir o vídeo poker: ");
     Enter(app);
     EXPECT_TRUE(app.Sees("Não foi possível abrir a máquina"));
+    EXPECT_FALSE(app.Sees("SEGURAR")) << "a draw would discard the card that looks held";
 }
 
 TEST_F(VideoPokerTest, ShortRowsAndOddViewsAreDrawnAsFarAsTheyGo) {

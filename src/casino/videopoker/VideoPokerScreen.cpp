@@ -26,6 +26,7 @@ void VideoPokerScreen::Exit() {
 void VideoPokerScreen::ClearHand() {
     _shown.clear();
     _holds.assign(kHandSize, false);
+    RefreshHolds();
 }
 
 void VideoPokerScreen::Forget() {
