@@ -10,7 +10,7 @@ namespace {
 
 constexpr Color On{0.96f, 0.8f, 0.34f};
 constexpr Color Off = CardGameColors::Blue;
-constexpr Color InkOn{0.08f, 0.16f, 0.44f};
+constexpr Color InkOn = CardGameColors::Ink;
 constexpr const char* kCatchKey = "truco_catch";
 
 void Style(Button& button, bool lit) {

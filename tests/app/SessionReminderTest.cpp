@@ -101,6 +101,10 @@ TEST(SessionReminderTestApp, LeavesEachKindOfGame) {
         sit(app);
         PlayUntilReminded(app);
         ASSERT_TRUE(seated());
+        if (name == std::string_view("truco")) {
+            // Its timer is empty in the waiting room and once the match is over.
+            ASSERT_THAT(app.FindNamed<Label>("Timer").Text(), testing::EndsWith("s"));
+        }
         app.Tap("SAIR PARA O MENU");
         app.Wait(1);
         EXPECT_FALSE(seated());

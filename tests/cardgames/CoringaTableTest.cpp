@@ -80,6 +80,20 @@ TEST(CoringaTableTest, CardsFlyFromWhereTheyWereAndOnlyOnce) {
     EXPECT_EQ(app.Sounds.Count("pop"), 1);
 }
 
+TEST(CoringaTableTest, TheFinishTextOfFourPlayersStaysInItsBox) {
+    AppDriver app;
+    CoringaViewDto view = SampleView(4, "r1");
+    view.stake = 50'000;
+    view.game.phase = "game_end";
+    view.game.winner = 1;
+    view.game.points = {1, 0, 120, 35};
+    StartScripted(app, view);
+
+    const Label& body = app.FindNamed<Label>("Body");
+    ASSERT_TRUE(body.Text().ends_with("50.000 fichas."));
+    EXPECT_LE(body.TextRect().height, body.Height());
+}
+
 TEST(CoringaTableTest, AnAbsurdViewIsDrawnWithinBounds) {
     AppDriver app;
     CoringaViewDto view = SampleView(4, "r1 g2");

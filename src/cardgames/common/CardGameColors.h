@@ -14,5 +14,6 @@ inline constexpr Color Red{0.78f, 0.18f, 0.18f};
 inline constexpr Color Amber = kAmber;
 inline constexpr Color Blue{0.2f, 0.3f, 0.62f};
 inline constexpr Color Dusk{0.2f, 0.26f, 0.42f};  ///< the lesser of two buttons
+inline constexpr Color Ink{0.08f, 0.16f, 0.44f};  ///< text on gold
 
 }  // namespace Devaze::Game::CardGameColors

@@ -43,6 +43,14 @@ protected:
 
     static constexpr double kMoveLock = 0.35;
 
+    template <class View>
+    static bool HasEnded(const View& view) {
+        return view.matchPhase == "finished" || view.game.phase == "game_end";
+    }
+    static Color RingColor(bool active, bool own) {
+        return active ? CardGameColors::Gold : own ? CardGameColors::Us : kWhite.WithAlpha(0.5f);
+    }
+
     CardGameScreen(UiKit& app, Page page, std::function<void()> onExit, const MatchGame& game);
 
     /// The background and the table, in these colours where there is no art. Gives the node of the drawn table, which

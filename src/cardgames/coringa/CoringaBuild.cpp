@@ -16,7 +16,6 @@ constexpr std::array<Vec2, CoringaScreen::kSlots> HeaderPos{{{40, 900}, {40, 410
 constexpr std::array<Vec2, CoringaScreen::kSlots> ReactPos{{{40, 986}, {40, 330}, {810, 186}, {1560, 330}}};
 
 constexpr Color kDimmer{0, 0.02f, 0.08f};
-constexpr Color kCountInk{0.08f, 0.16f, 0.44f};
 
 }  // namespace
 
@@ -43,6 +42,7 @@ void CoringaScreen::Build() {
 
     BuildCards(kDimmer, {.height = 560, .bodySize = 34, .body = {40, 140, 880, 220}, .buttonsY = 400});
     AboutMiddle(*Finish.Title);
+    Finish.Body->SetBestFit(20, 34);  // each rival adds a line
     _confetti = Stretch(Finish.Root->Add("ConfettiLayer"));
     BuildPicker(kDimmer.WithAlpha(0.7f));
     ReactPopup.Panel->BringToFront();
@@ -55,7 +55,7 @@ void CoringaScreen::BuildSeat(int slot) {
     Place(*header.Status, {88, 42, 160, 34});
 
     Image& disc = Place(App.Img(header.Root, "CountDisc", App.CircleSprite(), Gold), {254, 40, 40, 40});
-    _badges[slot] = {disc, Stretch(ShadowText(App, disc, "Count", 24, Align::Center, kCountInk))};
+    _badges[slot] = {disc, Stretch(ShadowText(App, disc, "Count", 24, Align::Center, Ink))};
 }
 
 void CoringaScreen::BuildPicker(Color dimmer) {

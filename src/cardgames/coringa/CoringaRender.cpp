@@ -22,7 +22,7 @@ void CoringaScreen::Render(bool animated) {
 
     if (_view.matchPhase == "lobby") {
         UpdateWait();
-    } else if (_view.game.HasGame() || HasEnded()) {
+    } else if (_view.game.HasGame() || HasEnded(_view)) {
         Wait.Hide();
     } else {
         Wait.ShowJoining();
@@ -55,7 +55,7 @@ void CoringaScreen::UpdateSlots() {
         if (active) _activeSlot = occupant.slot;
 
         SeatHeader& header = Slots[occupant.slot].Header;
-        header.Show(seat, active ? Gold : own ? Us : kWhite.WithAlpha(0.5f));
+        header.Show(seat, RingColor(active, own));
         header.Name->SetText(NameOf(_view, seat.seat)).SetColor(own ? Us : kWhite);
         const Status status = StatusOf(_view, seat);
         header.Status->SetText(status.text).SetColor(status.color);
@@ -106,7 +106,7 @@ void CoringaScreen::AnnounceLastCard(int slot) {
 }
 
 void CoringaScreen::UpdateFinish() {
-    if (!HasEnded()) return Finish.Hide();
+    if (!HasEnded(_view)) return Finish.Hide();
     const bool appeared = Finish.Show(_view.game.winner >= 0, HasWon(_view), FinishBody(_view));
     if (!appeared) return;
 

@@ -54,7 +54,6 @@ private:
     void UpdateButtons();
     void AnnounceLastCard(int slot);
     void UpdateFinish();
-    bool HasEnded() const { return _view.matchPhase == "finished" || _view.game.phase == "game_end"; }
 
     std::unique_ptr<CoringaTable> _table;
     std::array<CountBadge, kSlots> _badges;

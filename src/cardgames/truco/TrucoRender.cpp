@@ -28,10 +28,6 @@ void Write(Label& label, const TrucoTexts::Line& line) {
     label.SetText(line.text).SetColor(line.color);
 }
 
-bool IsOver(const TrucoViewDto& view) {
-    return view.matchPhase == "finished" || view.game.phase == "game_end";
-}
-
 bool IsRaiseShout(const std::string& text) {
     constexpr std::array kRaises{"TRUCO", "SEIS", "NOVE", "DEZ", "DOZE"};
     return std::ranges::any_of(kRaises, [&](const char* raise) { return text.starts_with(raise); });
@@ -79,7 +75,7 @@ void TrucoScreen::ShowStake(int stake, int64_t prize) {
 }
 
 void TrucoScreen::UpdateWait() {
-    if (_view.matchPhase != "lobby") return _view.game.HasGame() || IsOver(_view) ? Wait.Hide() : Wait.ShowJoining();
+    if (_view.matchPhase != "lobby") return _view.game.HasGame() || HasEnded(_view) ? Wait.Hide() : Wait.ShowJoining();
 
     ShowStake(_view.stake, _view.prize);
     Wait.ShowRoom(TableName(_view.variant, _view.players), _view.secondsLeft);
@@ -117,7 +113,7 @@ void TrucoScreen::UpdateSlots() {
         const TrucoSeatDto& seat = *_view.SeatOf(occupant.seat);
         const bool own = seat.seat == _view.mySeat;
         SeatHeader& header = Slots.at(occupant.slot).Header;
-        header.Show(seat, IsActive(_view, seat.seat) ? Gold : own ? Us : kWhite.WithAlpha(0.5f));
+        header.Show(seat, RingColor(IsActive(_view, seat.seat), own));
         header.Name->SetText(own ? "Você" : Blocklist::Name(seat.userId, seat.username));
         header.Name->SetColor(seat.seat % 2 == _view.MyTeam() ? Us : kWhite);
         Write(header.Status, TrucoTexts::Status(_view, seat));
@@ -183,7 +179,7 @@ void TrucoScreen::DrawActions() {
 }
 
 void TrucoScreen::UpdateFinish() {
-    if (!IsOver(_view)) return Finish.Hide();
+    if (!HasEnded(_view)) return Finish.Hide();
     Finish.Show(_view.game.winner >= 0, _view.game.winner == _view.MyTeam(), TrucoTexts::Finish(_view));
 }
 
