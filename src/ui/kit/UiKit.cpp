@@ -80,6 +80,9 @@ void UiKit::Fit(Node& stage) const {
 }
 
 void UiKit::BuildToast() {
+    // The toast lies over the bottom row of buttons on most pages, where bare text could not be read.
+    _toastBacking = Img(*_canvas, "ToastBacking", Lux::Navy.WithAlpha(0.94f), true);
+    _toastBacking->Hide();
     _toast = T(*_canvas, "Toast", 36, Align::Center, kStatusWorking, FontStyle::Bold);
     _toast->Pin(Anchor::Bottom, {0, 40}, {-80, 90});
     _toast->SetAnchors(Anchor::BottomLeft, Anchor::BottomRight);
@@ -88,11 +91,16 @@ void UiKit::BuildToast() {
 
 void UiKit::ShowToast(std::string_view text) {
     _toast->SetText(text).Show();
+    const Vec2 textSize{std::min(_toast->PreferredWidth(), _toast->Width()), _toast->PreferredHeight()};
+    _toastBacking->Pin(Anchor::Bottom, Anchor::Center, {0, _toast->Position().y + _toast->Height() / 2},
+                       textSize + Vec2(56, 28));
+    _toastBacking->SetActive(!text.empty());
     BringToastToFront();
     _toastUntil = Clock::Now() + kToastSeconds;
 }
 
 void UiKit::BringToastToFront() {
+    _toastBacking->BringToFront();
     _toast->BringToFront();
 }
 
@@ -111,7 +119,10 @@ void UiKit::OverlayClosed() {
 }
 
 void UiKit::TickKit() {
-    if (Clock::Now() > _toastUntil) _toast->Hide();
+    if (Clock::Now() > _toastUntil) {
+        _toast->Hide();
+        _toastBacking->Hide();
+    }
     if (std::abs(_canvas->Width() - _lastCanvasW) > 0.5f || Screen::SafeArea() != _lastSafe) FitStages();
     for (const auto& overlay : _overlays) {
         if (overlay->IsOpen()) Guarded([&] { overlay->Tick(); });

@@ -143,6 +143,7 @@ private:
     Rect _lastSafe;
 
     Ref<Label> _toast;
+    Ref<Image> _toastBacking;
     double _toastUntil = 0;
 };
 
