@@ -40,28 +40,34 @@ constexpr const char* kMineiroRaises =
 constexpr const char* kMineiroGoal =
     "Vence quem chegar a 12 pontos. Com 10 pontos é a mão de dez: vale 4 e ninguém aumenta.";
 constexpr const char* kPairs = "Em duplas (2x2) você joga com o parceiro da frente; o placar é Nós x Eles.";
+constexpr const char* kPaulistaRaises =
+    "A mão vale 1 ponto. TRUCO sobe para 3, depois SEIS (6), NOVE (9) e DOZE (12). Quem não quer CORRE e o rival leva "
+    "os pontos de antes.";
+constexpr const char* kLimpoTricks =
+    "Cada jogador recebe 3 cartas. Ganha a mão quem vencer 2 das 3 rodadas; empate na 1ª: vale a 2ª; empate na 2ª ou "
+    "3ª: vale a 1ª.";
+constexpr const char* kCatchableSignals =
+    "Sinais pegáveis: a cada sinal, os rivais têm 1 chance em 5 de ver o gesto também. Você escolhe o modo ao abrir o "
+    "truco, na aba TRUCO.";
 
 const std::vector<std::string_view> kPaulistaRules{
     kTricks,
     kTies,
-    "A mão vale 1 ponto. TRUCO sobe para 3, depois SEIS (6), NOVE (9) e DOZE (12). Quem não quer CORRE e o rival leva "
-    "os pontos de antes.",
+    kPaulistaRaises,
     "Vence quem chegar a 12 pontos. Com 11 pontos é a mão de onze: vale 3 e ninguém aumenta.",
     "Em duplas (2x2) você joga com o parceiro da frente; o placar é Nós x Eles. Veja a aba SINAIS.",
 };
 const std::vector<std::string_view> kMineiroRules{kTricks, kTies, kMineiroRaises, kMineiroGoal, kPairs};
 const std::vector<std::string_view> kLimpoRules{
     "Mesmas regras do mineiro, só que sem as cartas fracas: as mãos saem mais fortes e há menos empates.",
-    "Cada jogador recebe 3 cartas. Ganha a mão quem vencer 2 das 3 rodadas; empate na 1ª: vale a 2ª; empate na 2ª ou "
-    "3ª: vale a 1ª.",
+    kLimpoTricks,
     kMineiroRaises,
     kMineiroGoal,
     kPairs,
 };
 const std::vector<std::string_view> kSignalRules{
     "Sinais secretos: só o seu parceiro vê o gesto e o que ele significa.",
-    "Sinais pegáveis: a cada sinal, os rivais têm 1 chance em 5 de ver o gesto também. Você escolhe o modo ao abrir o "
-    "truco, na aba TRUCO.",
+    kCatchableSignals,
     "Vale blefar: mande um gesto que não é verdade para confundir quem pegou.",
     "Um sinal a cada 5 segundos. Só funciona em duplas; no 1x1 o botão não aparece.",
     "Os significados são o combinado tradicional (manilha, 3, 2, Ás, mão fraca, peça truco).",
