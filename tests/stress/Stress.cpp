@@ -19,8 +19,7 @@ constexpr int kMostStepsHome = 120;
 constexpr double kSettleSeconds = 70;
 
 /// Contact sheets have no app. The others are meant to have no way home; the locked build's server does not exist.
-constexpr std::array kLeftOut{"art/", "platform/", "app/update-forced", "app/age-gate-under-age",
-                              "app/connect-panel-locked"};
+constexpr std::array kLeftOut{"art/", "platform/", "app/update-forced", "app/connect-panel-locked"};
 
 std::vector<Control*> ControlsInSight() {
     const Sight sight;
@@ -41,6 +40,11 @@ bool LeadsOut(Control& control) {
 
 bool IsHome(const AppDriver& app) {
     return app.App().MenuVisible() && !app.App().AnyOverlayOpen() && !app.App().IsBusy() && app.Sees("ROLETA DA SORTE");
+}
+
+/// The player said they are under age, after which the gate only offers to quit.
+bool IsTurnedAway(const AppDriver& app) {
+    return app.Sees("ANTES DE COMEÇAR") && !app.Sees("CONTINUAR");
 }
 
 void Abuse(const Scene& scene, int seed, const std::function<void(AppDriver&, Dice&)>& abuse) {
@@ -87,6 +91,7 @@ void ExpectTheWayHome(AppDriver& app, Dice& dice) {
     EXPECT_FALSE(app.App().IsBusy());
 
     for (int step = 0; step < kMostStepsHome && !IsHome(app); ++step) {
+        if (IsTurnedAway(app)) return;
         app.Back();
         if (IsHome(app)) break;
         // A way out, but now and then any control: some screens want another answer first.
