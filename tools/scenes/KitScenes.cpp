@@ -29,7 +29,7 @@ const Scene kit("art/kit", [](UiDriver& ui) {
     for (int suit = 0; suit < 4; ++suit) sheet.Add("suit", ProcTex::Suit(suit, 128), {128, 128});
     ExtraInput::Make(sheet, sheet.Cell("field", {400, 90}), "Nome do clube", {0, 0, 400, 90}, 16);
     for (const char* role : {"Title", "Amount", "Sub", "Body"}) {
-        Stretch(sheet.T(sheet.Cell(role, {200, 90}), role, 36, Align::Center, kWhite)).SetText("Ação 1.250");
+        Stretch(sheet.T(sheet.Cell(role, {280, 90}), role, 36, Align::Center, kWhite)).SetText("Ação 1.250");
     }
     ui.Step();
 });

@@ -70,9 +70,9 @@ const Scene pokerTable("art/poker-table", [](UiDriver& ui) {
     }
 });
 
-/// A backdrop at its real size, with a tag on each bet spot and the casino screens' button.
+/// A backdrop as the casino screens lay it, over the whole screen, with a tag on each bet spot and their button.
 Node& ShowCasinoTable(UiKit& kit, Sprite felt) {
-    Node& stage = Stretch(kit.Img(kit.NewStage(kit.CanvasRoot()), "Felt", std::move(felt)));
+    Node& stage = kit.NewStage(Stretch(kit.Img(kit.CanvasRoot(), "Felt", std::move(felt))));
     const std::pair<float, int> bets[] = {{360, 5}, {660, 250}, {960, 1500}, {1260, 99999}, {1560, 2000000}};
     for (const auto& [x, amount] : bets) {
         CasinoUi::SetTag(CasinoUi::MakeTag(kit, stage, "Tag"), amount, x, BjTable25D::SpotY(x));
