@@ -62,7 +62,7 @@ bool Serve(const Request& request) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Request request;
     CLI::App options("Drives the app to a named state, to watch it or to take its picture.");
     CLI::App& action = *options.add_option_group("Actions")->require_option(1);
@@ -75,10 +75,8 @@ int main(int argc, char** argv) {
     options.add_option("PREFIX", request.prefix, "Only the scenes whose names start with this");
     CLI11_PARSE(options, argc, argv);
 
-    try {
-        return Serve(request) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "pindorel-scenes: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return Serve(request) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "pindorel-scenes: {}\n", failure.what());
+    return EXIT_FAILURE;
 }

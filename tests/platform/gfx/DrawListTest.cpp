@@ -17,7 +17,8 @@ TEST(DrawListTest, PanelsPicturesLabelsAndClipsShareOneDrawCall) {
     name.Build("Jogador 12.500", {.size = 20}, {});
     DrawList list;
     for (int cell = 0; cell < 300; ++cell) {
-        const Placement placement = At(cell % 15 * 128, cell / 15 * 54);
+        const int column = cell % 15, row = cell / 15;
+        const Placement placement = At(column * 128, row * 54);
         list.SetClip(DrawList::Clip{{placement[2].x, placement[2].y, 100, 50}});
         list.AddQuad(nullptr, kBlack, placement, {0, 0, 128, 54});
         list.AddQuad(Texture::Make(Bitmap(256, 256)), kWhite, placement, {0, 0, 48, 48});

@@ -76,8 +76,8 @@ bool Sight::IsCovered(const Node& node, Rect area) const {
     std::vector<Vec2> open;
     for (const float share : {0.2f, 0.5f, 0.8f}) open.push_back(area.Min() + area.Size() * Vec2(share, 0.5f));
 
-    for (size_t i = _nodes.size(); i-- > 0 && _nodes[i] != &node && !open.empty();) {
-        const Node& front = *_nodes[i];
+    for (auto above = _nodes.rbegin(); above != _nodes.rend() && *above != &node && !open.empty(); ++above) {
+        const Node& front = **above;
         if (!front.TakesTaps() || front.IsInside(node)) continue;
         const Rect bounds = front.ScreenRect();
         std::erase_if(open, [&](Vec2 point) { return bounds.Contains(point) && Covers(front, point); });

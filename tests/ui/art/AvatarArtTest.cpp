@@ -55,9 +55,10 @@ int DistinctPortraits(Kind AvatarLook::* field, Kind last, const AvatarLook& loo
 
 TEST(AvatarArtTest, APortraitIsADiscWithTheFaceAboveTheClothes) {
     const TexturePtr portrait = Avatar(kPlain, kSize);
+    const float radius = kSize / 2.0f;  // the disc fills the square, centred in it
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const float beyondEdge = Length(x + 0.5f - kSize / 2, y + 0.5f - kSize / 2) - kSize / 2;
+            const float beyondEdge = Length(x + 0.5f - radius, y + 0.5f - radius) - radius;
             ASSERT_NEAR(portrait->Pixels().At(x, y).a, 255 * Cov(beyondEdge), 1) << x << ", " << y;
         }
     }
