@@ -1,8 +1,13 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "devserver/poker/Poker.h"
+#include "platform/gfx/Screen.h"
+#include "platform/widgets/Image.h"
 #include "support/ExpectedLog.h"
 #include "support/app/ProfileRoutes.h"
+#include "support/ui/Sight.h"
 #include "ui/Formats.h"
 
 namespace Devaze::Testing {
@@ -90,6 +95,28 @@ TEST_F(HandsPanelTest, TheReplayPlaysByItselfUntilTheEndOrAManualStep) {
     EXPECT_TRUE(Sees("Passo 1 de 11"));
     Tap("VOLTAR");
     EXPECT_TRUE(Sees("Ganhou  +370"));
+}
+
+TEST_F(HandsPanelTest, TheReplayFillsScreensWiderAndNarrowerThanItsStage) {
+    Record(*this, ShowdownHand());
+    StartAsGuest();
+    OpenReplay(*this);
+    const Color layer = FindNamed<Image>("Replay").GetColor();
+    for (const int width : {2400, 1440}) {
+        SetScreen(width, 1080);
+        Step();
+        const float right = Screen::Width() - 1, top = Screen::Height() - 1;
+        const Sight sight;
+        const std::vector<Node*>& nodes = sight.Nodes();
+        for (const Vec2 corner : {Vec2{1, 1}, Vec2{right, 1}, Vec2{1, top}, Vec2{right, top}}) {
+            const auto front = std::find_if(nodes.rbegin(), nodes.rend(), [&](const Node* node) {
+                return dynamic_cast<const Image*>(node) && node->ScreenRect().Contains(corner);
+            });
+            ASSERT_NE(front, nodes.rend());
+            EXPECT_EQ(static_cast<const Image*>(*front)->GetColor(), layer)
+                << width << " wide, at " << corner.x << ", " << corner.y << ": " << Sight::PathOf(**front);
+        }
+    }
 }
 
 TEST_F(HandsPanelTest, SaysWhyAHandDoesNotOpen) {

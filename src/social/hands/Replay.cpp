@@ -12,13 +12,16 @@ namespace {
 constexpr double kFirstStepSeconds = 0.8, kStepSeconds = 1.1;
 constexpr Color kStopRed{0.78f, 0.25f, 0.25f};
 constexpr const char* kPlayLabel = "TOCAR ▶▶";
+constexpr Color kLayerColor{0.03f, 0.06f, 0.2f};
 
 }  // namespace
 
 HandsPanel::Replay::Replay(const UiKit& app, Node& stage) {
-    _root = Place(app.Img(stage, "Replay", Color{0.03f, 0.06f, 0.2f}), {0, 0, StageW, StageH});
+    _root = Place(app.Img(stage, "Replay", kLayerColor), {0, 0, StageW, StageH});
     _root->SetTakesTaps(true);
     _root->Hide();
+    // The layer is the stage's size; on a screen of another shape the panel's patterned page would show around it.
+    Stretch(app.Img(_root, "Margin", kLayerColor), Insets::All(-StageW));
     _title = Place(app.T(_root, "Title", 44, Align::Center, Lux::GoldLight), {0, 24, StageW, 66});
     BuildTable(app);
     _eq = Place(app.T(_root, "Analysis", 26, Align::UpperLeft, Lux::GoldLight, FontStyle::Bold), {40, 110, 340, 300})
