@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/Clock.h"
 
@@ -41,6 +42,24 @@ public:
 
 private:
     double _loadedAt = 0;
+};
+
+/// The reply that a polled view last showed. A view that builds its rows anew does so only for a reply that differs:
+/// destroying a button under a finger drops its press.
+template <class Reply>
+class LastShown {
+public:
+    /// Whether `reply` differs from the last one shown. From now on it is the last one.
+    bool Differs(const Reply& reply) {
+        if (_reply == reply) return false;
+        _reply = reply;
+        return true;
+    }
+    /// The next reply differs, whatever it holds.
+    void Forget() { _reply.reset(); }
+
+private:
+    std::optional<Reply> _reply;
 };
 
 }  // namespace Devaze::Game

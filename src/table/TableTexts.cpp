@@ -85,8 +85,8 @@ std::string RebuyText(const RebuyInfoDto& rebuy, bool outOfHand) {
         return fmt::format("Você foi eliminado!\nRecomprar por {}  ({}s)", cost, rebuy.holdSecondsLeft);
     }
     if (!outOfHand || !rebuy.open) return "";
-    return fmt::format("Recomprar por {}\n+{} fichas  ·  {}{}", cost, PageStyle::Chips(rebuy.chips), rebuy.left,
-                       rebuy.left == 1 ? " restante" : " restantes");
+    return fmt::format("Recomprar por {}\n+{} fichas  ·  {}", cost, PageStyle::Chips(rebuy.chips),
+                       PageStyle::Counted(rebuy.left, "restante", "restantes"));
 }
 
 }  // namespace

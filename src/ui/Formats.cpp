@@ -52,6 +52,14 @@ std::string PageStyle::CountdownDays(double seconds) {
     return left < kDay ? Countdown(seconds) : fmt::format("{}d {:02}h", left / kDay, left % kDay / kHour);
 }
 
+std::string_view PageStyle::Plural(int64_t count, std::string_view one, std::string_view many) {
+    return count == 1 ? one : many;
+}
+
+std::string PageStyle::Counted(int64_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count).append(" ").append(Plural(count, one, many));
+}
+
 std::string ExtraFmt::Next(int64_t milliseconds) {
     return "em " + PageStyle::Countdown(milliseconds / 1000.0);
 }

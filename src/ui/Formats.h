@@ -24,6 +24,10 @@ std::string Compact(int64_t amount);
 std::string Countdown(double seconds);
 /// From one day on "2d 03h", below it as `Countdown`.
 std::string CountdownDays(double seconds);
+/// `one` for exactly one, else `many`: "0 dias", "1 dia", "2 dias".
+std::string_view Plural(int64_t count, std::string_view one, std::string_view many);
+/// The count and its word: "1 jogador", "7 jogadores".
+std::string Counted(int64_t count, std::string_view one, std::string_view many);
 
 }  // namespace PageStyle
 

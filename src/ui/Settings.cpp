@@ -48,10 +48,6 @@ bool Sound() {
     return SoundLevel() > 0;
 }
 
-void SetSound(bool on) {
-    SetSoundLevel(on ? kUsualLevel : 0);
-}
-
 float SoundVolume() {
     return std::array{0.f, 0.25f, 0.5f, 1.f}[SoundLevel()];
 }

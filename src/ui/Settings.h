@@ -35,9 +35,8 @@ inline constexpr Step TextSize{"text_size"};
 /// 0 (silent) to 3.
 int SoundLevel();
 void SetSoundLevel(int level);
-/// Switching it on gives level 2.
+/// Whether the level is above 0.
 bool Sound();
-void SetSound(bool on);
 
 float SoundVolume();
 /// Animations divide their durations by it.

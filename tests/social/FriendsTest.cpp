@@ -67,6 +67,18 @@ TEST_F(FriendsTest, EachButtonOfARowActsOnThatPlayer) {
     }
 }
 
+TEST_F(FriendsTest, APollUnderTheFingerDoesNotDropThePress) {
+    AddFriend(*this, "Marina");
+    StartAsGuest();
+    OpenFriends(*this);
+    const int loads = CallsTo("get_friends");
+    const Vec2 point = Find("REMOVER").ScreenRect().Center();
+    Drag(point, point, 0.1, 9);
+    EXPECT_GT(CallsTo("get_friends"), loads);
+    WaitFor("Amigo removido");
+    EXPECT_FALSE(Sees("Marina"));
+}
+
 TEST_F(FriendsTest, ARowOffersWhatThePlaceAllows) {
     StartAsGuest();
     const struct {

@@ -151,6 +151,19 @@ TEST_F(ModerationTest, OnlyAReplyThatCarriesAListReplacesTheBlockList) {
     EXPECT_FALSE(Blocklist::IsBlocked(caio.id));
 }
 
+TEST_F(ModerationTest, AConfirmationRunningOutUnderTheFingerDoesNotDropThePress) {
+    DevServer::Account& dora = AddRival(*this, "Dora");
+    for (const DevServer::Account* rival : {&caio, &dora}) Block(*this, Player(), *rival);
+    StartAsGuest();
+    OpenBlocked(*this);
+    TapNear("Desbloquear", "Caio");
+    const Vec2 doras = Find("Desbloquear").ScreenRect().Center();
+    Drag(doras, doras, 0.1, 4.5);
+    TapNear("Toque de novo", "Dora");
+    WaitUntil([&] { return !Blocklist::IsBlocked(dora.id); });
+    EXPECT_TRUE(Blocklist::IsBlocked(caio.id));
+}
+
 TEST_F(ModerationTest, AfterAnInAppSignInTheBlockListIsTheNewAccounts) {
     PokerClient& ana = AddPlayer("Ana");
     Link(ana);

@@ -30,5 +30,18 @@ TEST(FormatsTest, AmountsTimesCardsAndNames) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+TEST(FormatsTest, AWordAgreesWithItsCount) {
+    using namespace PageStyle;
+    const std::pair<std::string, std::string> cases[]{
+        {Counted(0, "dia", "dias"), "0 dias"},
+        {Counted(1, "mão", "mãos"), "1 mão"},
+        {Counted(2, "amigo indicado", "amigos indicados"), "2 amigos indicados"},
+        {Counted(11, "jogador", "jogadores"), "11 jogadores"},
+        {Counted(int64_t{1} << 32 | 1, "ponto", "pontos"), "4294967297 pontos"},
+        {std::string(Plural(1, "SEGUNDO", "SEGUNDOS")), "SEGUNDO"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
 }  // namespace
 }  // namespace Devaze::Game

@@ -16,8 +16,7 @@ constexpr Color kReachedWell{0.3f, 0.62f, 0.38f};
 constexpr int kCodeLength = 6;
 
 std::string ProgressText(const ReferralDto& referral) {
-    const std::string brought =
-        fmt::format("{} {}", referral.count, referral.count == 1 ? "amigo indicado" : "amigos indicados");
+    const std::string brought = PageStyle::Counted(referral.count, "amigo indicado", "amigos indicados");
     const NextMilestoneDto& next = referral.nextMilestone;
     if (next.count <= 0) return brought + " · você já desbloqueou todos os prêmios!";
     return fmt::format("{} · faltam {} para {}", brought, next.remaining, next.label);
@@ -104,8 +103,7 @@ void ReferralPanel::ShowReferral(const ReferralDto& referral) {
 
         well->SetColor(milestone->reached ? kReachedWell : kWhite);
         text->SetColor(milestone->reached ? kSuccess : kWhite.WithAlpha(0.55f));
-        text->SetText(
-            fmt::format("{} {}\n{}", milestone->count, milestone->count == 1 ? "amigo" : "amigos", milestone->label));
+        text->SetText(PageStyle::Counted(milestone->count, "amigo", "amigos") + "\n" + milestone->label);
     }
 }
 

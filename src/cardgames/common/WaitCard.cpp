@@ -64,7 +64,7 @@ void WaitCard::ShowRoom(std::string_view body, int secondsLeft) const {
     const bool counting = secondsLeft > 0;
     _beforeCount->SetText(counting ? "COMEÇA EM" : "AGUARDANDO");
     _count->SetText(counting ? std::to_string(secondsLeft) : "…");
-    _afterCount->SetText(!counting ? "" : secondsLeft == 1 ? "SEGUNDO" : "SEGUNDOS");
+    _afterCount->SetText(counting ? PageStyle::Plural(secondsLeft, "SEGUNDO", "SEGUNDOS") : "");
 }
 
 const WaitCard::SeatBox& WaitCard::ShowBox(int box, float centerX, bool taken) const {

@@ -5,6 +5,7 @@
 #include "cardgames/common/CardGameColors.h"
 #include "cardgames/common/StakeTexts.h"
 #include "cardgames/truco/TrucoRules.h"
+#include "ui/Formats.h"
 #include "ui/catalog/Blocklist.h"
 
 namespace Devaze::Game::TrucoTexts {
@@ -85,7 +86,7 @@ Line Banner(const TrucoViewDto& view) {
     const TrucoResultDto& result = view.game.lastResult;
     if (result.winnerTeam < 0) return {"Mão anulada: tudo empatado"};
 
-    const std::string points = std::to_string(result.points) + (result.points == 1 ? " ponto" : " pontos");
+    const std::string points = PageStyle::Counted(result.points, "ponto", "pontos");
     const bool ran = result.reason == "run" || result.reason == "onze_run";
     if (result.winnerTeam == view.MyTeam()) {
         return {(ran ? "Eles correram! Nós ganhamos " : "Nós fizemos a mão: +") + points, Us};

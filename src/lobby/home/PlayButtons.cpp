@@ -1,6 +1,5 @@
 #include "lobby/home/PlayButtons.h"
 
-#include "lobby/LobbyPieces.h"
 #include "lobby/StakeTexts.h"
 #include "lobby/halls/Halls.h"
 #include "ui/Formats.h"

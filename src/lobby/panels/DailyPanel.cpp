@@ -40,7 +40,7 @@ std::string BandsText(const std::vector<DailyBandDto>& bands) {
 
 std::string StreakText(int days) {
     if (days <= 0) return "Jogue em dias seguidos: bônus no 3º, 7º e 14º dia.";
-    return "Sequência: " + Counted(days, "dia", "dias") + ". Bônus no 3º, 7º e 14º dia seguido!";
+    return "Sequência: " + PageStyle::Counted(days, "dia", "dias") + ". Bônus no 3º, 7º e 14º dia seguido!";
 }
 
 std::string PlayedText(const DailyTodayDto& today) {

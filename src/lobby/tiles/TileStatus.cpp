@@ -75,7 +75,7 @@ void ShowStats(const LobbyTile& tile, const TourStats& stats, std::string_view o
     } else if (stats.waiting > 0) {
         SetStatus(tile.status, fmt::format("{} na sala", stats.waiting), true);
     } else if (stats.formats > 0) {
-        SetStatus(tile.status, Counted(stats.formats, one, many), false);
+        SetStatus(tile.status, PageStyle::Counted(stats.formats, one, many), false);
     } else {
         ShowLoading(tile);
     }
@@ -203,7 +203,7 @@ void LobbyTiles::UpdateSocialDots(const SocialNews& news) const {
         tile.dot->SetActive(hasNews);
     };
     show(*_sMissions, news.missionsReady > 0,
-         Counted(news.missionsReady, "pronta para resgatar", "prontas para resgatar"));
+         PageStyle::Counted(news.missionsReady, "pronta para resgatar", "prontas para resgatar"));
     show(*_sAchievements, news.newAchievements, "Novas conquistas!");
     show(*_sAlbum, news.albumNew, "Novidades na coleção!");
 }

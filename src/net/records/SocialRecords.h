@@ -55,6 +55,8 @@ struct FriendWhereDto {
     std::string name;
     bool joinable = false;
     bool watchable = false;
+
+    bool operator==(const FriendWhereDto&) const = default;
 };
 
 struct FriendDto {
@@ -65,6 +67,8 @@ struct FriendDto {
     std::string title;
     bool online = false;
     std::optional<FriendWhereDto> where;
+
+    bool operator==(const FriendDto&) const = default;
 };
 
 struct PendingFriendDto {
@@ -74,12 +78,16 @@ struct PendingFriendDto {
     std::string frame;
     std::string title;
     int64_t t = 0;  ///< when the request was made
+
+    bool operator==(const PendingFriendDto&) const = default;
 };
 
 struct FriendLimitsDto {
     int friends = 0;
     int incoming = 0;
     int outgoing = 0;
+
+    bool operator==(const FriendLimitsDto&) const = default;
 };
 
 struct FriendsDto {
@@ -88,6 +96,8 @@ struct FriendsDto {
     std::vector<PendingFriendDto> incoming;
     std::vector<PendingFriendDto> outgoing;
     FriendLimitsDto limits;
+
+    bool operator==(const FriendsDto&) const = default;
 };
 
 struct FriendChangeDto {

@@ -1,7 +1,6 @@
 // Rectangles clip the geometry here rather than in GL, so that a change of clip never ends a batch. The work is done
 // before the division by w, which also cuts away whatever lies behind the camera.
 
-#include <algorithm>
 #include <array>
 
 #include "platform/gfx/DrawSource.h"

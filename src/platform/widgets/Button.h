@@ -67,7 +67,6 @@ class Button : public Control {
 public:
     /// Listeners are called in the order they were added, for as long as the button lives.
     Button& OnClick(std::function<void()> listener);
-    void ClearListeners() { _clicked.Clear(); }
 
     /// The first label inside the button. Throws when there is none.
     Label& Caption();

@@ -81,11 +81,6 @@ Image& Image::SetKeepAspect(bool keep) {
     return *this;
 }
 
-Image& Image::SetSliced(bool sliced) {
-    Change(_sliced, sliced);
-    return *this;
-}
-
 Image& Image::SetRadialFill(float amount, bool clockwise) {
     Change(_fill, Clamp01(amount));
     Change(_clockwise, clockwise);
@@ -112,7 +107,7 @@ void Image::Paint(const Painting& painting) const {
 
     if (_fill < 1) {
         PaintSector(painting, _sprite.texture, tint, area, _clockwise ? _fill : -_fill);
-    } else if (_sprite && _sliced && _sprite.border != Insets()) {
+    } else if (_sprite && _sprite.border != Insets()) {
         PaintSliced(painting, _sprite, tint, area);
     } else {
         painting.list.AddQuad(_sprite.texture, tint, painting.pose.placement, area);

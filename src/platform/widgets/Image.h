@@ -19,8 +19,6 @@ public:
 
     /// Draws the sprite as large as fits the rectangle with its own proportions, aligned by the pivot.
     Image& SetKeepAspect(bool keep = true);
-    /// Off: a sprite with a border is stretched whole like any other.
-    Image& SetSliced(bool sliced);
     /// Draws only this share of a full turn, starting at the top.
     Image& SetRadialFill(float amount, bool clockwise = true);
 
@@ -45,7 +43,6 @@ private:
     mutable std::optional<bool> _spriteIsOpaque;
     bool _clockwise = true;
     bool _keepAspect = false;
-    bool _sliced = true;
     bool _visible = true;
 };
 

@@ -24,8 +24,6 @@ public:
     InputField& SetLimit(int length);
     /// With several lines the text wraps, and Return starts a new line.
     InputField& SetMultiline(bool multiline = true);
-    InputField& SetCaretColor(Color color);
-    InputField& SetSelectionColor(Color color);
 
     bool IsFocused() const { return Focused() == this; }
     /// Puts the caret at the end. A field that is hidden or disabled cannot have the focus.
@@ -77,8 +75,6 @@ private:
 
     Ref<Label> _label;
     Ref<Label> _placeholder;
-    std::optional<Color> _caretColor;  ///< none: the text's
-    Color _selectionColor{0.4f, 0.62f, 1, 0.5f};
     Vec2 _scroll{};  ///< how far the text is shifted to keep the caret in sight
     double _caretMovedAt = 0;
     bool _caretLit = false;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kCaretWidth = 2;
 constexpr double kBlinkSeconds = 1.1;
+constexpr Color kSelectionColor{0.4f, 0.62f, 1, 0.5f};
 
 /// The shift nearest to the present one that keeps `caret` inside 0..`box`, and leaves no gap beside a long text.
 float ShiftToShow(float shift, Vec2 caret, Vec2 text, float box) {
@@ -29,16 +30,6 @@ InputField& InputField::SetLabels(Label& text, Label& placeholder) {
         if (self) self->PaintText(painting);
     };
     RefreshLabels();
-    return *this;
-}
-
-InputField& InputField::SetCaretColor(Color color) {
-    Change(_caretColor, color);
-    return *this;
-}
-
-InputField& InputField::SetSelectionColor(Color color) {
-    Change(_selectionColor, color);
     return *this;
 }
 
@@ -89,8 +80,7 @@ void InputField::PaintText(const Painting& painting) {
     if (IsFocused()) PaintSelection(layout, scrolled);
     _label->PaintText(scrolled);
     if (IsFocused() && _caretLit && _anchor == _caret) {
-        painting.list.AddQuad(nullptr, painting.Faded(_caretColor.value_or(_label->GetColor())),
-                              scrolled.pose.Shifted(rect.Min()).placement,
+        painting.list.AddQuad(nullptr, painting.Faded(_label->GetColor()), scrolled.pose.Shifted(rect.Min()).placement,
                               Inflated(layout.CaretAt(_caret), {kCaretWidth / 2, 0}));
     }
     painting.list.SetClip(painting.clip);
@@ -103,7 +93,7 @@ void InputField::PaintSelection(const TextLayout& layout, const Painting& painti
         for (++next; next <= SelectionEnd() && layout.CaretAt(next).y == band.y; ++next) {
             band.width = layout.CaretAt(next).x - band.x;
         }
-        painting.list.AddQuad(nullptr, painting.Faded(_selectionColor), placement, band);
+        painting.list.AddQuad(nullptr, painting.Faded(kSelectionColor), placement, band);
     }
 }
 

@@ -34,7 +34,6 @@ public:
     /// Units per second, along the axis, in the sense of the content's position.
     float Velocity() const { return _velocity; }
     void SetVelocity(float velocity);
-    bool IsDragging() const { return _drag.has_value(); }
 
     const ScrollOptions& Options() const { return _options; }
 

@@ -31,6 +31,7 @@ std::string Presence(const FriendDto& player) {
 void FriendsPage::ShowFriends(const FriendsDto& view) {
     _code = view.code;
     _myCode->SetText(Text::Or(_code, kNoCode));
+    if (!_shown.Differs(view)) return;
     _list.Clear();
     float y = 0;
 

@@ -26,6 +26,7 @@ FriendsPage::FriendsPage(SocialRoot& app, Overlay& panel, Node& stage, bool& bus
 
 void FriendsPage::OnOpen() {
     _friendStatus.Clear();
+    _shown.Forget();  // names may have been blocked meanwhile
     LoadFriends();
     _poll.Restart();
 }
@@ -36,6 +37,7 @@ void FriendsPage::Tick() {
 
 void FriendsPage::Forget() {
     _code.clear();
+    _shown.Forget();
     _myCode->SetText("");
     _codeInput->SetText("");
     _list.Clear();

@@ -42,6 +42,7 @@ private:
     ScrollList _list;
 
     std::string _code;  ///< of the last view shown
+    LastShown<FriendsDto> _shown;
     Poller _poll{8};
 };
 

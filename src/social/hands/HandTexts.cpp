@@ -25,7 +25,7 @@ const char* StreetName(std::string_view street) {
 }  // namespace
 
 std::string Hands(int count) {
-    return std::to_string(count) + (count == 1 ? " mão" : " mãos");
+    return PageStyle::Counted(count, "mão", "mãos");
 }
 
 std::string When(int64_t utcMs) {

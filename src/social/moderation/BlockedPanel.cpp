@@ -19,7 +19,7 @@ void BlockedPanel::OnOpen() {
 }
 
 void BlockedPanel::Tick() {
-    if (_confirm.JustExpired()) Build();
+    if (_confirm.JustExpired()) ShowArmed();
 }
 
 Task<> BlockedPanel::Load() {
@@ -41,25 +41,32 @@ void BlockedPanel::Build() {
                          ? "Você não bloqueou ninguém. Para bloquear, toque no jogador na mesa, no ranking ou no clube."
                          : "Toque em Desbloquear para voltar a ver a pessoa.");
     _list.Clear();
+    _unblock.clear();
     float y = 0;
     for (const BlockedPlayerDto& player : _players) {
         const PlayerRow row(App, _list.Content, {0, y, 1000, 100},
                             {.portrait{18, 14, 72, 72}, .name{110, 0, 480, 100}});
         row.Show(player);
-        const bool armed = _confirm.IsArmed(player.userId);
-        Place(App.Btn(row.Card, armed ? "Toque de novo" : "Desbloquear", armed ? kArmedRed : kBlue, 28),
-              {620, 12, 360, 76})
-            .OnClick([this, userId = player.userId] { OnUnblock(userId); });
+        _unblock.emplace_back(Place(App.Btn(row.Card, "Desbloquear", kBlue, 28), {620, 12, 360, 76})
+                                  .OnClick([this, userId = player.userId] { OnUnblock(userId); }));
         y += 112;
     }
     _list.SetHeight(y, false);
+    ShowArmed();
+}
+
+void BlockedPanel::ShowArmed() const {
+    for (size_t i = 0; i < _unblock.size(); ++i) {
+        const bool armed = _confirm.IsArmed(_players.at(i).userId);
+        Lux::Recolor(_unblock[i]->SetText(armed ? "Toque de novo" : "Desbloquear"), armed ? kArmedRed : kBlue);
+    }
 }
 
 void BlockedPanel::OnUnblock(const std::string& userId) {
     if (_confirm.Confirms(userId)) {
         Unblock(userId);
     } else {
-        Build();
+        ShowArmed();
     }
 }
 

@@ -18,12 +18,16 @@ private:
     void OnOpen() override;
     Task<> Load();
     void Build();
+    /// In place: building the rows again would drop a press held on another one.
+    void ShowArmed() const;
     void OnUnblock(const std::string& userId);
     Task<> Unblock(std::string userId);
 
     Ref<Label> _status;
     ScrollList _list;
     std::vector<BlockedPlayerDto> _players;
+    /// One for each player, in the same order.
+    std::vector<Ref<Button>> _unblock;
     TapAgain _confirm;  ///< keyed by user id
 };
 

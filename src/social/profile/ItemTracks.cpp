@@ -2,12 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "ui/Formats.h"
 #include "ui/kit/Palette.h"
 
 namespace Devaze::Game::ItemTracks {
 namespace {
 
-/// In the tag and the hint, {0} is the item's level and {1} the plural's "s".
+/// In the tag and the hint, {0} is the item's level and {1} that many friends.
 struct Track {
     std::string_view id;
     std::string_view tag;
@@ -24,7 +25,7 @@ constexpr Track kTracks[] = {
     {"streak", "SEQUÊNCIA", "entre no jogo vários dias seguidos"},
     {"premium", "NV {0}", "desbloqueie no Passe Premium, nível {0}", Lux::GoldLight},
     {"campaign", "CAMPANHA", "avance na Campanha contra os chefes"},
-    {"referral", "INDIQUE {0}", "indique {0} amigo{1} (toque em Indicar amigos no menu)", Lux::GoldLight},
+    {"referral", "INDIQUE {0}", "indique {1} (toque em Indicar amigos no menu)", Lux::GoldLight},
     {"achievement", "CONQUISTA", "desbloqueie nas Conquistas"},
 };
 
@@ -34,7 +35,7 @@ const Track& TrackOf(const ItemViewDto& item) {
 }
 
 std::string Fill(std::string_view pattern, int level) {
-    return fmt::format(fmt::runtime(pattern), level, level == 1 ? "" : "s");
+    return fmt::format(fmt::runtime(pattern), level, PageStyle::Counted(level, "amigo", "amigos"));
 }
 
 }  // namespace

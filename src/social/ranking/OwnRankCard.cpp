@@ -22,7 +22,7 @@ std::string TimeLeft(int64_t milliseconds) {
     const int64_t hours = std::max<int64_t>(milliseconds, 0) / kHourMs;
     const int64_t days = hours / 24;
     if (days == 0) return fmt::format("{}h", hours);
-    return fmt::format("{} {}", days, days == 1 ? "dia" : "dias");
+    return PageStyle::Counted(days, "dia", "dias");
 }
 
 std::string SeasonLine(const SeasonInfoDto& season) {

@@ -36,8 +36,8 @@ void RankRow::ShowPlayer(const RankEntryDto& entry, std::string_view score) cons
 void RankRow::ShowClub(const ClubSummaryDto& club, int index, bool own) const {
     ShowPlace(club.rank, own);
     _row.Face.ShowPicture(ChipSet::SpriteAt(index, 128, true));
-    ShowTexts(SafeText::Name(club.name) + (own ? "  (seu)" : ""),
-              std::to_string(club.members) + (club.members == 1 ? " membro" : " membros"), Points(club.points));
+    ShowTexts(SafeText::Name(club.name) + (own ? "  (seu)" : ""), PageStyle::Counted(club.members, "membro", "membros"),
+              Points(club.points));
 }
 
 void RankRow::ShowPlace(int rank, bool own) const {

@@ -1,7 +1,6 @@
 #include "store/pass/PassTrack.h"
 
 #include "platform/core/Clock.h"
-#include "store/StoreStyle.h"
 #include "ui/Formats.h"
 #include "ui/kit/IconArt.h"
 

@@ -48,7 +48,7 @@ std::string RewardText(const AchievementRewardDto& reward) {
 std::string SummaryText(const AchievementsDto& all) {
     std::string claimed = fmt::format("{} de {} resgatadas", all.claimed, all.total);
     if (all.ready <= 0) return claimed;
-    return fmt::format("{}  ·  {} pronta{} para resgatar", claimed, all.ready, all.ready == 1 ? "" : "s");
+    return claimed + "  ·  " + PageStyle::Counted(all.ready, "pronta para resgatar", "prontas para resgatar");
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ constexpr float kCardY = 330;
 
 std::string DaysLine(int daysAway) {
     if (daysAway <= 0) return "Preparamos um presente para você!";
-    return fmt::format("Faz {} {} que você não aparece. Preparamos um presente!", daysAway,
-                       daysAway == 1 ? "dia" : "dias");
+    return "Faz " + PageStyle::Counted(daysAway, "dia", "dias") + " que você não aparece. Preparamos um presente!";
 }
 
 std::string Capitalized(std::string_view word) {

@@ -21,7 +21,7 @@ Image& TitledCard(const UiKit& app, Node& page, std::string_view title, Rect are
 }
 
 std::string Days(int count) {
-    return std::to_string(count) + (count == 1 ? " dia" : " dias");
+    return PageStyle::Counted(count, "dia", "dias");
 }
 
 }  // namespace

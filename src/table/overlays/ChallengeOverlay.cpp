@@ -33,7 +33,7 @@ std::vector<std::string> DailyLines(const ChallengeResultDto& result) {
     if (result.rank > 0) lines.push_back(fmt::format("Posição hoje: #{}", result.rank));
     lines.push_back(result.prize > 0 ? "Prêmio: +" + Chips(result.prize) + " fichas" : "Sem prêmio desta vez");
     if (result.streak > 0) {
-        lines.push_back(fmt::format("Sequência: {}{}", result.streak, result.streak == 1 ? " dia" : " dias"));
+        lines.push_back("Sequência: " + PageStyle::Counted(result.streak, "dia", "dias"));
         if (result.streakBonus > 0) lines.back() += " (bônus +" + Chips(result.streakBonus) + ")";
     }
     if (result.xp > 0) lines.push_back(fmt::format("+{} XP", result.xp));
