@@ -23,6 +23,8 @@ constexpr std::array kSampleShares{0.0, 0.3, 0.6, 1.0};
 /// Long enough for the player to see a move offered again after a drop.
 constexpr double kTakeSeconds = 5;
 constexpr int kMostTries = 4;
+/// Short enough for the end of the match to come before the game moves on by itself.
+constexpr double kSlowReplySeconds = 0.5;
 /// Texts that are about the drop itself.
 constexpr std::array kAboutTheDrop{"Reconectando", "Conexão restabelecida"};
 
@@ -68,8 +70,9 @@ bool Offers(AppDriver& app, std::string_view button) {
     return app.SeesExactly(button) && app.Find(button).IsEnabled();
 }
 
-/// Where the socket drops: before the message goes out, so that it is lost, or just after the player received it.
-enum class Drop { Before, After };
+/// Where the socket drops: before the message goes out, so that it is lost, or just after the player received it. Then
+/// the server may take a while to answer the new socket, which leaves the player time to tap.
+enum class Drop { Before, After, Slowly };
 
 struct DropPoint {
     int message = 0;  ///< counted from 1; none at 0
@@ -87,7 +90,14 @@ Ending Play(const ScriptedMatch& match, DropPoint drop = {}) {
     AppDriver app;
     Ending ending;
     bool dropDue = false;
-    const auto dropNow = [&] { app.Server.Controls.DropSocket(app.Player().id); };
+    Subscription restore;
+    const auto dropNow = [&] {
+        if (drop.when == Drop::Slowly) {
+            app.Server.Controls.Hold("connect");
+            restore = Scheduler::After(kSlowReplySeconds, [&] { app.Server.Controls.Restore("connect"); });
+        }
+        app.Server.Controls.DropSocket(app.Player().id);
+    };
     app.Server.Controls.Tamper = [&](const std::string& name, std::string&) {
         if (!name.empty() || ++ending.pushed != drop.message) return;
         drop.when == Drop::Before ? dropNow() : void(dropDue = true);
@@ -242,18 +252,18 @@ ScriptedMatch Coringa() {
             [](AppDriver& app) { app.WaitFor("JOGAR DE NOVO", 30); }};
 }
 
-/// The long run drops at every message, both ways; the short one at a few, one way or the other.
+/// The long run drops at every message in every way; the short one at a few, in one way or another.
 std::vector<DropPoint> DropsFor(int messages) {
     std::vector<DropPoint> drops;
     if (std::getenv("PINDOREL_STRESS")) {
         for (int message = 1; message <= messages; ++message) {
-            for (const Drop when : {Drop::Before, Drop::After}) drops.push_back({message, when});
+            for (const Drop when : {Drop::Before, Drop::After, Drop::Slowly}) drops.push_back({message, when});
         }
         return drops;
     }
     for (int i = 0; i < Count(kSampleShares); ++i) {
         const int message = 1 + static_cast<int>(kSampleShares[i] * (messages - 1));
-        drops.push_back({message, i % 2 == 0 ? Drop::Before : Drop::After});
+        drops.push_back({message, static_cast<Drop>(i % 3)});
     }
     return drops;
 }
@@ -276,9 +286,15 @@ TEST_P(DroppedSocketTest, TheSameSeatTheSameEndAndNoIntentTwice) {
 
     int madeAgain = 0;
     for (const DropPoint& drop : drops) {
-        SCOPED_TRACE(
-            fmt::format("dropped {} message {}", drop.when == Drop::Before ? "before" : "after", drop.message));
-        const Ending dropped = Play(match, drop);
+        constexpr std::array kWays{"before", "after", "slowly after"};
+        SCOPED_TRACE(fmt::format("dropped {} message {}", kWays.at(static_cast<int>(drop.when)), drop.message));
+        Ending dropped;
+        try {
+            dropped = Play(match, drop);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
         madeAgain += dropped.madeAgain;
         EXPECT_EQ(dropped.connects, whole.connects + 1);
         EXPECT_EQ(dropped.seat, whole.seat);
