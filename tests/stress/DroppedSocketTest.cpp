@@ -145,8 +145,8 @@ Ending Play(const ScriptedMatch& match, DropPoint drop = {}) {
 }
 
 Move PokerMove(std::string name, std::vector<std::string> taps) {
-    const std::string first = taps.front();
-    return {std::move(name), [=](AppDriver& app) { return app.Sees("SUA VEZ") && Offers(app, first); },
+    return {std::move(name),
+            [first = taps.front()](AppDriver& app) { return app.Sees("SUA VEZ") && Offers(app, first); },
             [=](AppDriver& app) {
                 for (const std::string& text : taps) app.Tap(text);
             }};
