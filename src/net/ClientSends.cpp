@@ -9,6 +9,12 @@ using namespace Platform;
 
 Task<> PokerClient::SendAsync(const HeldMatch* match, int64_t opCode, std::string json, OnFailure onFailure) {
     if (!_socket || !match->IsHeld()) co_return;
+    // Until the match is joined again the server drops what it gets unseen; the state after the rejoin offers the move
+    // again.
+    if (_resuming) {
+        if (onFailure == OnFailure::Report) Status("Falha ao enviar: reconectando");
+        co_return;
+    }
     const auto self = shared_from_this();
     const auto failure = co_await _socket->SendMatchMessageAsync(match->id, opCode, std::move(json)).Settled();
     if (failure && onFailure == OnFailure::Report) Status("Falha ao enviar: " + MessageOf(failure));

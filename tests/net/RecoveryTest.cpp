@@ -125,6 +125,24 @@ TEST_F(RecoveryTest, ALeaveDuringTheRejoinIsNotUndoneByIt) {
     EXPECT_FALSE(client->HasActiveMatch() || table.HasPlayer(me));
 }
 
+TEST_F(RecoveryTest, AMoveMadeBeforeTheMatchIsJoinedAgainIsNotSentIntoTheVoid) {
+    controls.Script("truco_join");
+    Await(client->JoinTrucoAsync("paulista", 2, 100, false));
+    controls.Hold("connect");
+    controls.DropSocket(me);
+    // The server has taken the new socket's hello, but has not answered it yet.
+    Until([&] { return Sockets() == 2; });
+    statuses.clear();
+    Await(client->TrucoActionAsync("truco"));
+    EXPECT_THAT(statuses, ElementsAre("Falha ao enviar: reconectando"));
+
+    controls.Restore("connect");
+    RunUntilRecovered();
+    Await(client->TrucoActionAsync("truco"));
+    RunFor(1);
+    EXPECT_EQ(controls.Messages.size(), 1u);
+}
+
 TEST_F(RecoveryTest, TheTimeAwayChoosesBetweenNothingAPingAndANewSocket) {
     const struct {
         double away;
