@@ -123,6 +123,31 @@ TEST_F(ProfilePageTest, AFrameBeyondTheStageIsReachedByScrollingAndARefreshKeeps
     EXPECT_EQ(Player().frame, "obsidiana");
 }
 
+// The row ends under the last tab: what lies beyond it is neither drawn nor tapped until it is dragged in.
+TEST_F(ProfilePageTest, TheCardBacksEndUnderTheTabsAndTheLastOnesAreDraggedInAndEquipped) {
+    auto& items = Server.Get<DevServer::Items>();
+    items.Grant(Player(), "cardback", "carbono");
+    StartAtProfile();
+    Tap("VERSOS");
+    const float rowEnd = Find("TÍTULOS").ScreenRect().Max().x;
+    const float rowMiddle = Cell(0).ScreenRect().Center().y;
+    ASSERT_GT(Cell(7).ScreenRect().Max().x, rowEnd);
+    Tap(Vec2{(rowEnd + Cell(7).ScreenRect().Max().x) / 2, rowMiddle});
+    EXPECT_FALSE(Sees("Verso Neon —"));
+    EXPECT_FALSE(Sees("Carbono"));
+
+    // The drag starts on a locked card back, which must not tell its hint.
+    Drag({rowEnd - 150, rowMiddle}, {rowEnd - 850, rowMiddle}, 0.25, 0.2);
+    Wait(2);
+    EXPECT_FALSE(Sees("Verso Diamante —"));
+    EXPECT_LE(Cell(10).ScreenRect().Max().x, rowEnd);
+    ASSERT_TRUE(Sees("Carbono"));
+    Tap(Cell(9).ScreenRect().Center());
+    Wait(6);
+    EXPECT_TRUE(Sees("Item equipado!"));
+    EXPECT_EQ(items.View(Player()).equipped.cardback, "carbono");
+}
+
 TEST_F(ProfilePageTest, ARefusedEquipKeepsTheItemsAndTheTickets) {
     MakeVeteran(*this);
     StartAtProfile();

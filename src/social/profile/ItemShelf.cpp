@@ -10,9 +10,18 @@ namespace Devaze::Game {
 namespace {
 
 constexpr float kLabelOverhang = 6;
-/// From the tabs down to the info line, and to the stage's right edge: a cell cut off there shows that more follow.
-constexpr Rect kViewArea{780 - kLabelOverhang, 236, StageW - 780 + kLabelOverhang, 310};
+/// From the tabs down to the info line, and to the stage's right edge.
+constexpr Rect kGridArea{780 - kLabelOverhang, 236, StageW - 780 + kLabelOverhang, 310};
+/// A single row ends under the right end of the last tab, so that a cell cut off there shows that more follow, and
+/// none is drawn across the edge of the screen.
+constexpr TabStrip::Layout kTabs = ItemShelf::Tabs;
+constexpr float kRowEnd = kTabs.first.x + kTabs.step * (Count(ItemShelf::Kinds) - 1) + kTabs.first.width;
+constexpr Rect kRowArea{kGridArea.x, kGridArea.y, kRowEnd - kGridArea.x, kGridArea.height};
 constexpr int kOneRow = ItemShelf::MaxCells;
+
+const Rect& ViewArea(const ItemShelf::Kind& kind) {
+    return kind.columns == kOneRow ? kRowArea : kGridArea;
+}
 
 std::vector<ItemViewDto> EntriesOf(const ItemShelf::Kind& kind) {
     std::vector<ItemViewDto> entries;
@@ -56,8 +65,8 @@ const std::array<ItemShelf::Kind, 5> ItemShelf::Kinds{{
 ItemShelf::ItemShelf(const UiKit& app, Node& page, const Kind& kind, Tapped tapped)
     : _app(app), _kind(kind), _tapped(std::move(tapped)) {
     using enum ScrollOptions::Axis;
-    _view =
-        Place(page.Add<ScrollView>("Shelf", ScrollOptions{kind.columns == kOneRow ? Horizontal : Vertical}), kViewArea);
+    _view = Place(page.Add<ScrollView>("Shelf", ScrollOptions{kind.columns == kOneRow ? Horizontal : Vertical}),
+                  ViewArea(kind));
     Hide();
 }
 
@@ -74,13 +83,14 @@ void ItemShelf::Show(int avatar, const std::string& userId) {
         if (!IsTitles()) ShowPicture(_slots[i], *item, Avatars::Seed(avatar, userId));
     }
     const Vec2 end = CellArea(Count(_entries) - 1).Max();
-    _view->Content().SetSize({std::max(end.x + kLabelOverhang, kViewArea.width), std::max(end.y, kViewArea.height)});
+    const Rect area = ViewArea(_kind);
+    _view->Content().SetSize({std::max(end.x + kLabelOverhang, area.width), std::max(end.y, area.height)});
     _view->Show();
 }
 
 Rect ItemShelf::CellArea(int index) const {
     const Vec2 corner =
-        _kind.firstCell.Min() - kViewArea.Min() + _kind.step * Vec2(index % _kind.columns, index / _kind.columns);
+        _kind.firstCell.Min() - ViewArea(_kind).Min() + _kind.step * Vec2(index % _kind.columns, index / _kind.columns);
     return {corner.x, corner.y, _kind.firstCell.width, _kind.firstCell.height};
 }
 

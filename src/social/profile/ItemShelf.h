@@ -4,6 +4,7 @@
 
 #include "net/records/ItemRecords.h"
 #include "platform/widgets/ScrollView.h"
+#include "root/TabStrip.h"
 #include "ui/kit/UiKit.h"
 
 namespace Devaze::Game {
@@ -31,6 +32,8 @@ public:
     };
 
     static const std::array<Kind, 5> Kinds;
+    /// The kinds' tabs, one to a kind, above the cells.
+    static constexpr TabStrip::Layout Tabs{{780, 150, 204, 76}, 216, 28};
 
     using Tapped = std::function<void(std::string_view kind, ItemViewDto item)>;
 

@@ -42,7 +42,7 @@ void ProfilePage::BuildItems() {
         tabNames.emplace_back(kind.tabName);
         _shelves.push_back(std::make_unique<ItemShelf>(_app, Root, kind, tapped));
     }
-    _tabs = TabStrip(_app, Root, tabNames, {{780, 150, 204, 76}, 216, 28}, [this](int tab) { SetCategory(tab); });
+    _tabs = TabStrip(_app, Root, tabNames, ItemShelf::Tabs, [this](int tab) { SetCategory(tab); });
     _info = Place(_app.T(Root, "Info", 28, Align::Left, Lux::Muted), {780, 548, 1060, 44}).SetWrap().SetBestFit(18, 28);
 }
 
