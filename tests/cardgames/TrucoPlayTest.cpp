@@ -60,7 +60,7 @@ TEST_F(TrucoPlayTest, AStakedMatchToTwelveAndThenAnother) {
     EXPECT_EQ(app.Sounds.Count("win"), 1);
 
     app.Tap("JOGAR DE NOVO");
-    EXPECT_EQ(app.FindNamed<Label>("Stake").Text(), "Valendo fichas  ·  entrada 500  ·  prêmio 900");
+    EXPECT_EQ(app.FindNamed<Label>("Stake").Text(), "Partida amistosa, sem aposta");
     app.Tap("MINEIRO");
     app.Tap("JOGAR");
     app.WaitFor("MANILHAS FIXAS");

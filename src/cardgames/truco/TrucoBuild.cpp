@@ -1,5 +1,6 @@
 #include "cardgames/truco/TrucoScreen.h"
 #include "casino/widgets/CasinoText.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Text.h"
 #include "table/Reactions.h"
 #include "ui/art/ProcTex.h"
@@ -46,6 +47,14 @@ void TrucoScreen::Build() {
     BuildWaitTeams();
     ReactPopup.Panel->BringToFront();
     _setup.emplace(App, Stage, kDimmer.WithAlpha(0.88f), _options, [this] { StartMatch(); });
+    LoadStoredOptions();
+}
+
+/// The variant and size the last match was stored with. Every entry from the options panel sets both again, so this
+/// only matters until then; a stored "mineiro_limpo" reads as "paulista".
+void TrucoScreen::LoadStoredOptions() {
+    _options.variant = Prefs().GetString(kVariantKey, _options.variant) == "mineiro" ? "mineiro" : "paulista";
+    _options.players = Prefs().GetInt(kPlayersKey, _options.players) == 4 ? 4 : 2;
 }
 
 void TrucoScreen::AddTableEmblem() {

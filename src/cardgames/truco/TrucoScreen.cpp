@@ -69,8 +69,8 @@ void TrucoScreen::Enter() {
 }
 
 void TrucoScreen::StartMatch() {
-    Prefs().SetString("truco_variant", _options.variant);
-    Prefs().SetInt("truco_players", _options.players);
+    Prefs().SetString(kVariantKey, _options.variant);
+    Prefs().SetInt(kPlayersKey, _options.players);
     Prefs().Save();
 
     _setup->Hide();

@@ -21,6 +21,10 @@ public:
     static int SlotOf(const TrucoViewDto& view, int seat);
 
 private:
+    /// Stored preferences: what the last match was played with.
+    static constexpr const char* kVariantKey = "truco_variant";
+    static constexpr const char* kPlayersKey = "truco_players";
+
     // TrucoBuild.cpp
     void Build();
     void AddTableEmblem();
@@ -30,6 +34,7 @@ private:
     void BuildSlots();
     void BuildMoves();
     void BuildWaitTeams();
+    void LoadStoredOptions();
 
     // TrucoScreen.cpp
     void Enter();

@@ -1,8 +1,5 @@
 #include "cardgames/truco/TrucoSetupCard.h"
 
-#include "cardgames/common/StakeTexts.h"
-#include "cardgames/truco/TrucoRules.h"
-
 namespace Devaze::Game {
 namespace {
 
@@ -21,7 +18,8 @@ TrucoSetupCard::TrucoSetupCard(UiKit& app, Node& stage, Color dimmer, TrucoOptio
     constexpr Color kDescription = kWhite.WithAlpha(0.88f);
 
     DisplayText("Title", 76, Gold, {0, 22, 1100, 90}).SetText("TRUCO");
-    _stakeLine = CardText("Stake", 30, Us, {0, 112, 1100, 40});
+    // The next match keeps the last entry's stake, but the card names none.
+    CardText("Stake", 30, Us, {0, 112, 1100, 40}).SetText("Partida amistosa, sem aposta");
 
     CardText("RuleTitle", 26, kHeading, {60, 166, 400, 34}, Align::Left).SetText("REGRA");
     _varPaulista = ToggleBtn("PAULISTA", {60, 204}, [this] { _options.variant = "paulista"; });
@@ -47,8 +45,6 @@ void TrucoSetupCard::Show() {
 }
 
 void TrucoSetupCard::RefreshSetup() {
-    _stakeLine->SetText(StakeTexts::Subtitle(_options.stake, TrucoRules::PrizeFor(_options.stake, _options.players)));
-
     const bool paulista = _options.variant == "paulista";
     Pick(_varPaulista, paulista);
     Pick(_varMineiro, _options.variant == "mineiro");

@@ -27,7 +27,6 @@ private:
     void RefreshSetup();
 
     TrucoOptions& _options;
-    Ref<Label> _stakeLine;
     Ref<Button> _varPaulista;
     Ref<Button> _varMineiro;
     Ref<Label> _varDesc;
