@@ -77,6 +77,7 @@ Task<> PokerClient::FindAndJoinAsync(HeldMatch* match, Matchmaking search) {
     const auto found = co_await CallAsync<QuickJoinDto>(search.rpcId, search.payload);
     join.StopIfOvertaken();
 
+    // Whatever poker match comes next, the code of a private table, refused or left, is not sent to it on a rejoin.
     const bool isPoker = match == &_poker;
     if (isPoker) PrivateCode.clear();
     co_await EnterAsync(&join, found.matchId, search.metadata);
@@ -122,7 +123,7 @@ Task<> PokerClient::SitFromSpectatorAsync() {
     const HeldMatch::Join join(_poker);
     const std::string matchId = std::exchange(_poker.id, {});
     const std::string code = _watchCode;
-    co_await _socket->LeaveMatchAsync(matchId).Settled();
+    if (const auto socket = _socket) co_await socket->LeaveMatchAsync(matchId).Settled();
     join.StopIfOvertaken();
     ClearWatch();
 

@@ -3,6 +3,7 @@
 #include "support/ui/TempAssets.h"
 #include "support/ui/UiDriver.h"
 #include "ui/kit/ExtraInput.h"
+#include "ui/kit/IconArt.h"
 #include "ui/kit/MenuFx.h"
 #include "ui/kit/Overlay.h"
 #include "ui/kit/ScrollList.h"
@@ -24,6 +25,7 @@ struct CountingPanel : Overlay {
     void OnOpen() override { ++opened; }
     void OnClose() override { ++closed; }
     void Tick() override { ++ticks; }
+    using Overlay::CloseButton;
 
     int opened = 0;
     int closed = 0;
@@ -140,6 +142,42 @@ TEST_F(KitTest, ListsAndFieldsKeepTheirLimits) {
     const InputField& field = ExtraInput::Make(kit, stage, "Código", {500, 0, 400, 90}, 4);
     ui.Type("Código", "a-b c12");
     EXPECT_EQ(field.Text(), "abc1");
+}
+
+TEST_F(KitTest, ShippedIconsDressTheBadgeTheArrowsAndTheCloseButton) {
+    Image& bare = Place(kit.Img(stage, "Bare", kGreen), {0, 0, 40, 40});
+    IconArt::Dot(bare);
+    EXPECT_EQ(bare.Size(), Vec2(40, 40));
+
+    const Testing::TempAssets assets;
+    for (const char* name : {"notificacao", "acao_voltar", "acao_fechar"})
+        assets.AddPicture("Icons/" + std::string(name), Bitmap(8, 8));
+
+    Image& dot = Place(kit.Img(stage, "Dot", kGreen), {100, 100, 40, 40});
+    const Vec2 centre = dot.ScreenRect().Center();
+    IconArt::Dot(dot);
+    EXPECT_EQ(dot.Size(), Vec2(50, 50));
+    EXPECT_NEAR(glm::distance(dot.ScreenRect().Center(), centre), 0, 0.01);
+
+    Button& back = Place(kit.Btn(stage, "VOLTAR", kSlate, 36), {200, 200, 120, 90});
+    IconArt::ArrowButton(back, -1, 0.8f);
+    EXPECT_FALSE(back.Caption().IsVisible());
+    const Node* arrow = back.Child("Arrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->Size(), Vec2(72, 72));
+    EXPECT_NEAR(glm::distance(arrow->ScreenRect().Center(), back.ScreenRect().Center()), 0, 0.01);
+    Button& onwards = Place(kit.Btn(stage, "AVANÇAR", kSlate, 36), {400, 200, 120, 90});
+    IconArt::ArrowButton(onwards, 1, 0.8f);
+    EXPECT_TRUE(onwards.Caption().IsVisible());  // no "acao_avancar" was shipped
+
+    const auto& panel = kit.AddOverlay<CountingPanel>(kit, "PAINEL");
+    const Node* cross = panel.CloseButton->Child("X");
+    ASSERT_NE(cross, nullptr);
+    const Rect button = panel.CloseButton->ScreenRect();
+    const Rect icon = cross->ScreenRect();
+    EXPECT_NEAR(icon.width, 48 * button.width / 500, 0.01);
+    EXPECT_NEAR(icon.x - button.x, 18 * button.width / 500, 0.01);
+    EXPECT_NEAR(icon.Center().y, button.Center().y, 0.01);
 }
 
 TEST(KitTestStyle, ColoursShareMetalsAndSprites) {
