@@ -50,6 +50,11 @@ void TournamentResult::Update(const TableState& state) {
         if (std::exchange(_resultSeen, key) != key) {
             _resultShowAt = Clock::Now() + ResultDelaySeconds / Settings::SpeedFactor();
         }
+    } else {
+        // The player plays on, after a rebuy or a state that was wrong: a result shown or due is out of date.
+        _tourResult->Hide();
+        _resultShowAt.reset();
+        _resultSeen.clear();
     }
     if (_tourResult->IsActive()) ShowTournamentResult(state, *tournament);
 }
