@@ -278,8 +278,11 @@ TEST(BadDataTest, NoScreenCrashesOrHangsAndTheNextGoodStateDrawsAsEver) {
                 if (spoiled > before) ++matches;
             },
     });
-    EXPECT_GT(matches, 0);
-    EXPECT_GT(checked, 0);
+    EXPECT_GT(spoiled, 0);
+    if (!std::getenv("PINDOREL_STRESS_SCENE")) {  // some areas have no match
+        EXPECT_GT(matches, 0);
+        EXPECT_GT(checked, 0);
+    }
     std::printf("%d spoiled messages; states spoiled in %d matches, %d texts of the apps' checked\n", spoiled, matches,
                 checked);
 }
