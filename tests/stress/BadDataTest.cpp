@@ -17,6 +17,7 @@ namespace json = boost::json;
 
 constexpr int kTurnsPerScene = 40;
 constexpr int kStatesPerScene = 40;
+constexpr double kHomePollSeconds = 5.5;
 /// Stands for bytes that are not UTF-8, which the JSON writer would not write.
 constexpr const char* kBrokenBytes = "@broken@";
 
@@ -236,6 +237,14 @@ void SpoilAll(AppDriver& app, Dice& dice, int& spoiled) {
     }
 }
 
+/// The home page asks for the account every few seconds. Once the server is mended, its next good reply must show.
+void ExpectTheAccountAtHome(AppDriver& app) {
+    app.Wait(kHomePollSeconds);
+    const std::string chips = PageStyle::Chips(app.Player().chips);
+    EXPECT_TRUE(app.SeesExactly(chips)) << "The home page should show " << chips
+                                        << " chips: " << Text::Join(app.VisibleTexts(), " | ");
+}
+
 /// The table alone reads states as the client does: what does not read is dropped.
 void SpoilTableStates(TableRig& rig, Dice& dice, int& spoiled) {
     const auto good = rig.Latest();
@@ -269,7 +278,7 @@ TEST(BadDataTest, NoScreenCrashesOrHangsAndTheNextGoodStateDrawsAsEver) {
                 SpoilStates(app, dice, spoiled, checked);
                 if (spoiled > before) ++matches;
                 SpoilAll(app, dice, spoiled);
-                ExpectTheWayHome(app, dice);
+                if (ExpectTheWayHome(app, dice)) ExpectTheAccountAtHome(app);
             },
         .table =
             [&](TableRig& rig, Dice& dice) {

@@ -101,7 +101,7 @@ void AbuseScenes(const Abuses& abuses) {
     }
 }
 
-void ExpectTheWayHome(AppDriver& app, Dice& dice) {
+bool ExpectTheWayHome(AppDriver& app, Dice& dice) {
     app.Server.Controls.BeforeCall = nullptr;
     app.Server.Controls.Tamper = nullptr;
     app.Server.Controls.RestoreAll();
@@ -111,7 +111,7 @@ void ExpectTheWayHome(AppDriver& app, Dice& dice) {
     EXPECT_FALSE(app.App().IsBusy());
 
     for (int step = 0; step < kMostStepsHome && !IsHome(app); ++step) {
-        if (IsTurnedAway(app)) return;
+        if (IsTurnedAway(app)) return false;
         app.Back();
         if (IsHome(app)) break;
         // A way out, but now and then any control: some screens want another answer first.
@@ -125,6 +125,7 @@ void ExpectTheWayHome(AppDriver& app, Dice& dice) {
         app.Wait(0.6);
     }
     EXPECT_TRUE(IsHome(app)) << "Stuck at: " << Text::Join(app.VisibleTexts(), " | ");
+    return IsHome(app);
 }
 
 void TapAnyControl(UiDriver& ui, Dice& dice) {

@@ -32,8 +32,9 @@ struct Abuses {
 /// those seeds, and PINDOREL_STRESS_SCENE keeps only the names with that beginning.
 void AbuseScenes(const Abuses& abuses);
 
-/// Mends the server and the network, and fails the test unless a player can then get to an idle home page.
-void ExpectTheWayHome(AppDriver& app, Dice& dice);
+/// Mends the server and the network, and fails the test unless a player can then get to an idle home page. Whether
+/// the player is there: one who said they are under age is not.
+bool ExpectTheWayHome(AppDriver& app, Dice& dice);
 
 /// Taps one of the controls in sight, if there is one.
 void TapAnyControl(UiDriver& ui, Dice& dice);
