@@ -152,7 +152,6 @@ std::vector<std::string> TablePicture() {
 
 std::vector<std::string> Picture() {
     std::vector<std::string> lines = TablePicture();
-    // Without places: hands bob and turns pulse.
     for (const Label* label : Sight().Labels()) {
         lines.push_back(fmt::format("size {} \"{}\"", label->FontSize(), label->VisibleText()));
     }

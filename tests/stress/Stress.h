@@ -32,8 +32,8 @@ struct Abuses {
 /// those seeds, and PINDOREL_STRESS_SCENE keeps only the names with that beginning.
 void AbuseScenes(const Abuses& abuses);
 
-/// Mends the server and the network, and fails the test unless a player can then get to an idle home page. Whether
-/// the player is there: one who said they are under age is not.
+/// Mends the server and the network, and fails the test unless a player can then get to an idle home page. Gives
+/// whether the player got there: one who said they are under age stays at the gate.
 bool ExpectTheWayHome(AppDriver& app, Dice& dice);
 
 /// Taps one of the controls in sight, if there is one.
@@ -42,8 +42,9 @@ void TapAnyControl(UiDriver& ui, Dice& dice);
 /// Enters the table again at the usual screen size, shows it the state and lets it settle.
 void ShowAfresh(TableRig& rig, const Net::TableViewDto& state);
 
-/// What a player sees, one line for each thing, sorted: each label in sight with its text, place and size, and each
-/// shown object of a 3D table by its path, with its text if it has one.
+/// What a player sees, one line for each thing, sorted: each label in sight with its text and font size, and each
+/// shown object of a 3D table by its path, with its text if it has one. Places are left out, since hands bob and
+/// turns pulse.
 std::vector<std::string> Picture();
 /// The 3D table's part of it.
 std::vector<std::string> TablePicture();
