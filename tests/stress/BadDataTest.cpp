@@ -245,6 +245,13 @@ void ExpectTheAccountAtHome(AppDriver& app) {
                                         << " chips: " << Text::Join(app.VisibleTexts(), " | ");
 }
 
+/// The wire's JSON reader refuses bytes that are not UTF-8, so they can only reach the table alone: in a name.
+void BreakAName(TableViewDto& view, Dice& dice) {
+    if (view.players.empty()) return;
+    std::string& name = view.players[dice.Int(0, Count(view.players))].username;
+    name.insert(dice.Int(0, Count(name) + 1), dice.Chance(0.5) ? "\xFF" : "\xC3");
+}
+
 /// The table alone reads states as the client does: what does not read is dropped.
 void SpoilTableStates(TableRig& rig, Dice& dice, int& spoiled) {
     const auto good = rig.Latest();
@@ -257,7 +264,8 @@ void SpoilTableStates(TableRig& rig, Dice& dice, int& spoiled) {
         std::string text = Platform::Json::Write(*good);
         spoiler.Spoil(text);
         const double seconds = dice.Chance(0.2) ? 1 : kFramesPerDraw * UiDriver::kFrameSeconds;
-        if (const auto view = Platform::Json::TryRead<TableViewDto>(text)) {
+        if (auto view = Platform::Json::TryRead<TableViewDto>(text)) {
+            if (dice.Chance(0.2)) BreakAName(*view, dice);
             rig.Show(*view, seconds);
         } else {
             rig.Wait(seconds);
