@@ -296,7 +296,7 @@ TEST(BadDataTest, NoScreenCrashesOrHangsAndTheNextGoodStateDrawsAsEver) {
             },
     });
     EXPECT_GT(spoiled, 0);
-    if (!std::getenv("PINDOREL_STRESS_SCENE")) {  // some areas have no match
+    if (AllAreas()) {
         EXPECT_GT(matches, 0);
         EXPECT_GT(checked, 0);
     }

@@ -108,7 +108,7 @@ TEST(RandomInputTest, NothingCrashesOrSticksAndHomeCanBeReached) {
             },
     });
     EXPECT_GT(actions, 0);
-    EXPECT_GT(tables, 0);
+    if (AllAreas()) EXPECT_GT(tables, 0);
     std::printf("%d actions, %d of them at %d tables alone\n", actions, tables * kActionsPerScene, tables);
 }
 

@@ -101,6 +101,10 @@ void AbuseScenes(const Abuses& abuses) {
     }
 }
 
+bool AllAreas() {
+    return !std::getenv("PINDOREL_STRESS_SCENE");
+}
+
 bool ExpectTheWayHome(AppDriver& app, Dice& dice) {
     app.Server.Controls.BeforeCall = nullptr;
     app.Server.Controls.Tamper = nullptr;

@@ -31,6 +31,8 @@ struct Abuses {
 /// By default it takes a sample of the scenes. With PINDOREL_STRESS=FIRST-LAST it takes all of them once for each of
 /// those seeds, and PINDOREL_STRESS_SCENE keeps only the names with that beginning.
 void AbuseScenes(const Abuses& abuses);
+/// Whether the scenes of every area are taken. Some areas have no match, and some no table alone.
+bool AllAreas();
 
 /// Mends the server and the network, and fails the test unless a player can then get to an idle home page. Gives
 /// whether the player got there: one who said they are under age stays at the gate.
