@@ -1,8 +1,14 @@
+#include <set>
+
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include "net/PokerClient.h"
+#include "net/records/Op.h"
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "stress/Stress.h"
+#include "ui/Formats.h"
 
 namespace Devaze::Testing {
 namespace {
@@ -10,6 +16,8 @@ namespace {
 namespace json = boost::json;
 
 constexpr int kTurnsPerScene = 40;
+constexpr int kStatesPerScene = 40;
+constexpr double kHomePollSeconds = 5.5;
 /// Stands for bytes that are not UTF-8, which the JSON writer would not write.
 constexpr const char* kBrokenBytes = "@broken@";
 
@@ -17,6 +25,11 @@ constexpr const char* kBrokenBytes = "@broken@";
 class Spoiler {
 public:
     explicit Spoiler(Dice& dice) : _dice(dice) {}
+
+    /// Leaves the phases of matches as they are. What a phase shows stays by design when the match moves on: the
+    /// waiting room's terms stay in the header. So a good state after one that was spoiled into another phase would
+    /// rightly draw what it did not draw before.
+    void KeepPhases() { _keepsPhases = true; }
 
     void Spoil(std::string& text) {
         json::error_code notJson;
@@ -36,9 +49,13 @@ private:
         return _dice.Pick(list);
     }
 
+    bool Keeps(std::string_view key) const { return _keepsPhases && Text::ContainsIgnoreCase(key, "phase"); }
+
     void Visit(json::value& value) {
         if (value.is_object()) {
-            for (auto& member : value.get_object()) Visit(member.value());
+            for (auto& member : value.get_object()) {
+                if (!Keeps(member.key())) Visit(member.value());
+            }
         } else if (value.is_array()) {
             for (auto& item : value.get_array()) Visit(item);
         }
@@ -60,7 +77,8 @@ private:
             Resize(value.get_array());
         } else if (value.is_object() && !value.get_object().empty()) {
             json::object& members = value.get_object();
-            members.erase(members.begin() + _dice.Int(0, static_cast<int>(members.size())));
+            const auto member = members.begin() + _dice.Int(0, static_cast<int>(members.size()));
+            if (!Keeps(member->key())) members.erase(member);
         }
     }
 
@@ -81,6 +99,7 @@ private:
     }
 
     Dice& _dice;
+    bool _keepsPhases = false;
     double _share = 0;
     bool _mistypes = false;
 };
@@ -90,24 +109,199 @@ bool IsAboutTheSession(const std::string& name) {
     return std::ranges::find(kNames, name) != kNames.end();
 }
 
-TEST(BadDataTest, NoScreenCrashesOrHangsAndHomeCanBeReached) {
-    int spoiled = 0;
-    AbuseScenes([&](AppDriver& app, Dice& dice) {
-        Spoiler spoiler(dice);
-        app.Server.Controls.Tamper = [&](const std::string& name, std::string& text) {
-            if (IsAboutTheSession(name) || dice.Chance(0.2)) return;
+/// The latest match state that the app's client read, written as the server writes it, with its opcode.
+class StateWatch {
+public:
+    explicit StateWatch(PokerClient& client) {
+        Watch(client.StateReceived, Op::State);
+        Watch(client.BlackjackStateReceived, Op::BjState);
+        Watch(client.TrucoStateReceived, Op::TrucoState);
+        Watch(client.CoringaStateReceived, Op::CoringaState);
+    }
+
+    int64_t Op = 0;
+    std::string Json;
+
+private:
+    template <class View>
+    void Watch(Event<View>& event, int64_t op) {
+        _watching += event.Subscribe([this, op](const View& view) {
+            Op = op;
+            Json = Platform::Json::Write(view);
+        });
+    }
+
+    Subscriptions _watching;
+};
+
+/// Whether a match message is a state like that one: states are objects with many members, and other messages
+/// (chat, reactions, errors) have few.
+bool IsStateLike(const std::string& text, const json::object& state) {
+    json::error_code notJson;
+    const json::value value = json::parse(text, notJson);
+    if (notJson || !value.is_object()) return false;
+    const auto shared =
+        std::ranges::count_if(value.get_object(), [&](const auto& member) { return state.contains(member.key()); });
+    return shared * 2 > static_cast<std::ptrdiff_t>(state.size());
+}
+
+/// Every text in a record, and its amounts as the app writes them. Smaller numbers are left out, since a countdown
+/// or a score could show them by chance.
+void CollectStrings(const json::value& value, std::set<std::string>& strings) {
+    constexpr int64_t kLeastAmount = 100;
+    if (value.is_string()) strings.emplace(value.get_string());
+    if (value.is_int64() && value.get_int64() >= kLeastAmount) {
+        strings.insert(std::to_string(value.get_int64()));
+        strings.insert(PageStyle::Chips(value.get_int64()));
+        strings.insert(PageStyle::Compact(value.get_int64()));
+    }
+    if (value.is_object()) {
+        for (const auto& member : value.get_object()) CollectStrings(member.value(), strings);
+    } else if (value.is_array()) {
+        for (const auto& item : value.get_array()) CollectStrings(item, strings);
+    }
+}
+
+/// The texts of a state that the screen shows as they stand: names and amounts.
+std::set<std::string> ShownOf(const std::string& state) {
+    std::set<std::string> strings;
+    CollectStrings(json::parse(state), strings);
+    const std::vector<std::string> inSight = TextsInSight();
+    std::erase_if(strings, [&](const std::string& text) { return std::ranges::find(inSight, text) == inSight.end(); });
+    return strings;
+}
+
+/// In a match, the app's screen must show the texts of a good state after spoiled ones as it showed them before.
+/// Only those: a match's screen also keeps what earlier states left, such as the card under the top of the pile,
+/// which spoiled states rightly change.
+///
+/// While this runs the app reads no other state than that one, spoiled or not: the match goes on at the server
+/// unseen, and other match messages are dropped.
+void SpoilStates(AppDriver& app, Dice& dice, int& spoiled, int& checked) {
+    if (!app.App().Client()) return;  // not signed in
+    const StateWatch watch(*app.App().Client());
+    app.Wait(2);  // a match repeats its state every second
+    if (watch.Json.empty()) return;
+    const int64_t op = watch.Op;
+    const std::string good = watch.Json;
+    const json::object goodMembers = json::parse(good).as_object();
+    Spoiler spoiler(dice);
+    spoiler.KeepPhases();
+
+    bool spoiling = false;
+    app.Server.Controls.Tamper = [&](const std::string& name, std::string& text) {
+        const bool state = name.empty() && IsStateLike(text, goodMembers);
+        if (state) text = good;
+        if (spoiling && !IsAboutTheSession(name)) {
             spoiler.Spoil(text);
             ++spoiled;
-        };
-        app.Wait(5);
-        for (int turn = 0; turn < kTurnsPerScene; ++turn) {
-            TapAnyControl(app, dice);
-            app.Wait(dice.Chance(0.3) ? 2 : 0.2);
+        } else if (name.empty() && !state) {
+            text = "null";  // which reads as no message at all
         }
-        ExpectTheWayHome(app, dice);
+    };
+    const std::string player = app.App().UserId();
+    const auto push = [&](const std::string& text, double seconds) {
+        app.Server.Controls.Push(player, op, text);
+        app.Wait(seconds);
+    };
+
+    push(good, kDrawSeconds);
+    const std::set<std::string> shown = ShownOf(good);
+    spoiling = true;
+    for (int turn = 0; turn < kStatesPerScene; ++turn, ++spoiled) {
+        std::string text = good;
+        spoiler.Spoil(text);
+        push(text, dice.Chance(0.2) ? 1 : kFramesPerDraw * UiDriver::kFrameSeconds);
+    }
+    spoiling = false;
+    push(good, kDrawSeconds);
+    std::vector<std::string> lost;
+    std::ranges::set_difference(shown, ShownOf(good), std::back_inserter(lost));
+    EXPECT_TRUE(lost.empty()) << "After spoiled states a good one no longer shows: " << Text::Join(lost, " | ");
+    checked += Count(shown);
+    app.Server.Controls.Tamper = nullptr;
+}
+
+/// Spoiled replies and match messages while a player taps around.
+void SpoilAll(AppDriver& app, Dice& dice, int& spoiled) {
+    Spoiler spoiler(dice);
+    app.Server.Controls.Tamper = [&](const std::string& name, std::string& text) {
+        if (IsAboutTheSession(name) || dice.Chance(0.2)) return;
+        spoiler.Spoil(text);
+        ++spoiled;
+    };
+    app.Wait(5);
+    for (int turn = 0; turn < kTurnsPerScene; ++turn) {
+        TapAnyControl(app, dice);
+        app.Wait(dice.Chance(0.3) ? 2 : 0.2);
+    }
+}
+
+/// The home page asks for the account every few seconds. Once the server is mended, its next good reply must show.
+void ExpectTheAccountAtHome(AppDriver& app) {
+    app.Wait(kHomePollSeconds);
+    const std::string chips = PageStyle::Chips(app.Player().chips);
+    EXPECT_TRUE(app.SeesExactly(chips)) << "The home page should show " << chips
+                                        << " chips: " << Text::Join(app.VisibleTexts(), " | ");
+}
+
+/// The wire's JSON reader refuses bytes that are not UTF-8, so they can only reach the table alone: in a name.
+void BreakAName(TableViewDto& view, Dice& dice) {
+    if (view.players.empty()) return;
+    std::string& name = view.players[dice.Int(0, Count(view.players))].username;
+    name.insert(dice.Int(0, Count(name) + 1), dice.Chance(0.5) ? "\xFF" : "\xC3");
+}
+
+/// The table alone reads states as the client does: what does not read is dropped.
+void SpoilTableStates(TableRig& rig, Dice& dice, int& spoiled) {
+    const auto good = rig.Latest();
+    if (!good) return;
+    Spoiler spoiler(dice);
+    spoiler.KeepPhases();
+    ShowAfresh(rig, *good);
+    const auto fresh = Picture();
+    for (int turn = 0; turn < kStatesPerScene; ++turn, ++spoiled) {
+        std::string text = Platform::Json::Write(*good);
+        spoiler.Spoil(text);
+        const double seconds = dice.Chance(0.2) ? 1 : kFramesPerDraw * UiDriver::kFrameSeconds;
+        if (auto view = Platform::Json::TryRead<TableViewDto>(text)) {
+            if (dice.Chance(0.2)) BreakAName(*view, dice);
+            rig.Show(*view, seconds);
+        } else {
+            rig.Wait(seconds);
+        }
+    }
+    rig.Show(*good, kDrawSeconds);
+    ExpectSame(fresh, Picture(), "after spoiled states and a good one");
+}
+
+TEST(BadDataTest, NoScreenCrashesOrHangsAndTheNextGoodStateDrawsAsEver) {
+    int spoiled = 0;
+    int matches = 0;
+    int checked = 0;
+    AbuseScenes({
+        .app =
+            [&](AppDriver& app, Dice& dice) {
+                const int before = spoiled;
+                SpoilStates(app, dice, spoiled, checked);
+                if (spoiled > before) ++matches;
+                SpoilAll(app, dice, spoiled);
+                if (ExpectTheWayHome(app, dice)) ExpectTheAccountAtHome(app);
+            },
+        .table =
+            [&](TableRig& rig, Dice& dice) {
+                const int before = spoiled;
+                SpoilTableStates(rig, dice, spoiled);
+                if (spoiled > before) ++matches;
+            },
     });
     EXPECT_GT(spoiled, 0);
-    std::printf("%d spoiled messages\n", spoiled);
+    if (AllAreas()) {
+        EXPECT_GT(matches, 0);
+        EXPECT_GT(checked, 0);
+    }
+    std::printf("%d spoiled messages; states spoiled in %d matches, %d texts of the apps' checked\n", spoiled, matches,
+                checked);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "stress/Stress.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Text.h"
 #include "platform/gfx/DrawList.h"
+#include "platform/gfx/Drawable3D.h"
+#include "platform/gfx/Scene3D.h"
 #include "platform/host/Frame.h"
 #include "support/ExpectedLog.h"
 #include "support/ui/Sight.h"
@@ -13,7 +16,6 @@ namespace Devaze::Testing {
 namespace {
 
 constexpr int kSampleStride = 6;
-constexpr int kFramesPerDraw = 5;
 constexpr int kMostStepsHome = 120;
 /// Longer than any time-out, and than the client tries to reconnect.
 constexpr double kSettleSeconds = 70;
@@ -47,7 +49,7 @@ bool IsTurnedAway(const AppDriver& app) {
     return app.Sees("ANTES DE COMEÇAR") && !app.Sees("CONTINUAR");
 }
 
-void Abuse(const Scene& scene, int seed, const std::function<void(AppDriver&, Dice&)>& abuse) {
+void Abuse(const Scene& scene, int seed, const Abuses& abuses) {
     SCOPED_TRACE(scene.Name() + ", seed " + std::to_string(seed));
     const LogWatch sceneLog([](const std::string&) {});  // the scenes' own run judges what they log
     DrawList list;
@@ -55,19 +57,37 @@ void Abuse(const Scene& scene, int seed, const std::function<void(AppDriver&, Di
         if (Clock::FrameCount() % kFramesPerDraw == 0) Frame::Draw(list);
     }});
     auto* app = dynamic_cast<AppDriver*>(driver.get());
-    if (!app) return;
+    auto* table = dynamic_cast<TableRig*>(driver.get());
+    if (!(app && abuses.app) && !(table && abuses.table)) return;
 
     const Log::Sink before = Log::SetSink([](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) ADD_FAILURE() << line;
     });
     const ScopeExit restoreLog([&] { Log::SetSink(before); });
     Dice dice(std::hash<std::string>()(scene.Name()) + seed);
-    abuse(*app, dice);
+    if (app) {
+        abuses.app(*app, dice);
+    } else {
+        abuses.table(*table, dice);
+    }
+}
+
+void CollectTexts(const Object3D& object, std::vector<std::string>& texts) {
+    if (!object.IsShown()) return;
+    if (const auto* text = dynamic_cast<const TextMesh*>(&object)) texts.push_back(text->Text());
+    for (const auto& child : object.Children()) CollectTexts(*child, texts);
+}
+
+void CollectShown(const Object3D& object, const std::string& path, std::vector<std::string>& lines) {
+    if (!object.IsShown()) return;
+    const auto* text = dynamic_cast<const TextMesh*>(&object);
+    lines.push_back(text ? path + " \"" + text->Text() + "\"" : path);
+    for (const auto& child : object.Children()) CollectShown(*child, path + "/" + child->Name(), lines);
 }
 
 }  // namespace
 
-void AbuseScenes(const std::function<void(AppDriver&, Dice&)>& abuse) {
+void AbuseScenes(const Abuses& abuses) {
     const char* longRun = std::getenv("PINDOREL_STRESS");
     const char* prefix = std::getenv("PINDOREL_STRESS_SCENE");
     const auto seeds = Text::Split(longRun ? longRun : "1", '-');
@@ -77,11 +97,15 @@ void AbuseScenes(const std::function<void(AppDriver&, Dice&)>& abuse) {
         return std::ranges::any_of(kLeftOut, [&](const char* start) { return scene->Name().starts_with(start); });
     });
     for (int seed = std::stoi(seeds.front()); seed <= std::stoi(seeds.back()); ++seed) {
-        for (int i = 0; i < Count(scenes); i += longRun ? 1 : kSampleStride) Abuse(*scenes[i], seed, abuse);
+        for (int i = 0; i < Count(scenes); i += longRun ? 1 : kSampleStride) Abuse(*scenes[i], seed, abuses);
     }
 }
 
-void ExpectTheWayHome(AppDriver& app, Dice& dice) {
+bool AllAreas() {
+    return !std::getenv("PINDOREL_STRESS_SCENE");
+}
+
+bool ExpectTheWayHome(AppDriver& app, Dice& dice) {
     app.Server.Controls.BeforeCall = nullptr;
     app.Server.Controls.Tamper = nullptr;
     app.Server.Controls.RestoreAll();
@@ -91,7 +115,7 @@ void ExpectTheWayHome(AppDriver& app, Dice& dice) {
     EXPECT_FALSE(app.App().IsBusy());
 
     for (int step = 0; step < kMostStepsHome && !IsHome(app); ++step) {
-        if (IsTurnedAway(app)) return;
+        if (IsTurnedAway(app)) return false;
         app.Back();
         if (IsHome(app)) break;
         // A way out, but now and then any control: some screens want another answer first.
@@ -105,11 +129,57 @@ void ExpectTheWayHome(AppDriver& app, Dice& dice) {
         app.Wait(0.6);
     }
     EXPECT_TRUE(IsHome(app)) << "Stuck at: " << Text::Join(app.VisibleTexts(), " | ");
+    return IsHome(app);
 }
 
-void TapAnyControl(AppDriver& app, Dice& dice) {
+void TapAnyControl(UiDriver& ui, Dice& dice) {
     const auto controls = ControlsInSight();
-    if (!controls.empty()) app.Tap(dice.Pick(controls)->ScreenRect().Center());
+    if (!controls.empty()) ui.Tap(dice.Pick(controls)->ScreenRect().Center());
+}
+
+void ShowAfresh(TableRig& rig, const Net::TableViewDto& state) {
+    rig.SetScreen(1920, 1080);
+    rig.Enter();
+    rig.Show(state);
+    rig.Client->StatusChanged.Raise("Na mesa");  // as a join ends, which clears the status in a while
+    rig.Wait(kDrawSeconds);
+}
+
+std::vector<std::string> TablePicture() {
+    std::vector<std::string> lines;
+    for (const Layer* layer : Layer::All()) {
+        if (const auto* scene = dynamic_cast<const Scene3D*>(layer)) CollectShown(scene->Root(), "3D", lines);
+    }
+    std::ranges::sort(lines);
+    return lines;
+}
+
+std::vector<std::string> Picture() {
+    std::vector<std::string> lines = TablePicture();
+    for (const Label* label : Sight().Labels()) {
+        lines.push_back(fmt::format("size {} \"{}\"", label->FontSize(), label->VisibleText()));
+    }
+    std::ranges::sort(lines);
+    return lines;
+}
+
+std::vector<std::string> TextsInSight() {
+    std::vector<std::string> texts;
+    for (const Label* label : Sight().Labels()) texts.push_back(label->VisibleText());
+    for (const Layer* layer : Layer::All()) {
+        if (const auto* scene = dynamic_cast<const Scene3D*>(layer)) CollectTexts(scene->Root(), texts);
+    }
+    return texts;
+}
+
+void ExpectSame(const std::vector<std::string>& before, const std::vector<std::string>& now, std::string_view when) {
+    if (now == before) return;
+    std::vector<std::string> gone;
+    std::vector<std::string> come;
+    std::ranges::set_difference(before, now, std::back_inserter(gone));
+    std::ranges::set_difference(now, before, std::back_inserter(come));
+    ADD_FAILURE() << "The screen differs " << when << ".\nGone:\n  " << Text::Join(gone, "\n  ") << "\nCome:\n  "
+                  << Text::Join(come, "\n  ");
 }
 
 }  // namespace Devaze::Testing

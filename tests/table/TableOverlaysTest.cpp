@@ -99,6 +99,24 @@ TEST_F(TableOverlaysTest, ADismissedResultComesBackWhenTheTournamentEnds) {
     EXPECT_EQ(Leaves, 1);
 }
 
+TEST_F(TableOverlaysTest, AResultThatTheNextStateTakesBackGoesAwayUntilItComesAgain) {
+    TableViewDto placed = View;
+    placed.tournament->myPlace = 4;
+    TableViewDto noTournament = View;
+    noTournament.tournament.reset();
+    for (const TableViewDto& playingOn : {View, noTournament}) {
+        for (const double shownFor : {1.0, 3.0}) {  // before the result shows, and after
+            Show(placed, shownFor);
+            Show(playingOn, 3);
+            EXPECT_FALSE(Sees("4º lugar")) << shownFor;
+            EXPECT_FALSE(Sees("Fim do torneio")) << shownFor;
+        }
+        Show(placed, 2.7);
+        EXPECT_TRUE(Sees("4º lugar"));
+        Show(playingOn);
+    }
+}
+
 TEST_F(TableOverlaysTest, AChampionIsCelebratedOnceWithOrWithoutAPrize) {
     Event.myPlace = 1;
     Event.phase = "finished";

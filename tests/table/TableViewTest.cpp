@@ -115,6 +115,16 @@ TEST_F(TableViewTest, FoldedCardsSlideAwayUnlessTheFoldIsOldNews) {
     EXPECT_FALSE(IsVisible("Seat2/Card0"));
 }
 
+TEST_F(TableViewTest, AFoldThatTheNextStateTakesBackLeavesTheCards) {
+    const TableViewDto view = Preflop(3);
+    Show(view, 2);
+    TableViewDto folded = view;
+    folded.players[1].folded = true;
+    Show(folded, 0.1);
+    Show(view, 1);
+    EXPECT_TRUE(IsVisible("Seat1/Card0") && IsVisible("Seat1/Card1"));
+}
+
 TEST_F(TableViewTest, ACodeThatNamesNoCardShowsTheBackAndIsNotEvaluated) {
     Settings::ContextHints.Set(true);
     for (const char* code : {"??", "Zz", "", "Ahh"}) {

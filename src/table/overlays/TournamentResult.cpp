@@ -43,13 +43,17 @@ TournamentResult::TournamentResult(const UiKit& kit, Node& parent)
 
 void TournamentResult::Update(const TableState& state) {
     const TournamentViewDto* tournament = state.Tournament();
-    if (!tournament) return _tourResult->Hide();
+    if (!tournament || (tournament->myPlace <= 0 && tournament->phase != "finished")) {
+        // No result now, after a rebuy or a state that was wrong: one shown or due is out of date.
+        _tourResult->Hide();
+        _resultShowAt.reset();
+        _resultSeen.clear();
+        return;
+    }
 
-    if (tournament->myPlace > 0 || tournament->phase == "finished") {
-        const std::string key = std::to_string(tournament->myPlace) + "|" + tournament->phase;
-        if (std::exchange(_resultSeen, key) != key) {
-            _resultShowAt = Clock::Now() + ResultDelaySeconds / Settings::SpeedFactor();
-        }
+    const std::string key = std::to_string(tournament->myPlace) + "|" + tournament->phase;
+    if (std::exchange(_resultSeen, key) != key) {
+        _resultShowAt = Clock::Now() + ResultDelaySeconds / Settings::SpeedFactor();
     }
     if (_tourResult->IsActive()) ShowTournamentResult(state, *tournament);
 }

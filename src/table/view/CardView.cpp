@@ -134,6 +134,10 @@ void CardView::Fold() {
     _foldFrom = _root.WorldPosition();
 }
 
+void CardView::StopFolding() {
+    if (IsFolding()) _motion = Motion::Settled;
+}
+
 void CardView::Reveal() {
     if (IsShown()) return;
     _root.Show();

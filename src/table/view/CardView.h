@@ -33,6 +33,8 @@ public:
     void ShowCardBack();
     void HideCard();
     void Fold();
+    /// Puts a folding card back where it rests.
+    void StopFolding();
     void SetGlow(bool lit) { _glow.SetActive(lit); }
 
     bool IsShown() const { return _root.IsActive(); }

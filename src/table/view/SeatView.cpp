@@ -106,7 +106,10 @@ void SeatView::DrawCards(const PlayerViewDto& player, int holeCount, bool animat
 
     for (int index = 0; index < holeCount; ++index) {
         CardView& card = _cards[index];
-        if (card.IsFolding()) continue;
+        if (card.IsFolding()) {
+            if (!IsLive(player)) continue;
+            card.StopFolding();  // a later state says the player holds the card after all
+        }
         if (IsLive(player) && Count(player.hole) == holeCount) {
             card.ShowCardFace(player.hole[index]);
         } else if (IsLive(player)) {

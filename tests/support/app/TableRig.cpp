@@ -17,7 +17,9 @@ void CollectTexts(const Object3D& object, std::vector<std::string>& texts) {
 
 }  // namespace
 
-TableRig::TableRig() : Client(std::make_shared<Net::PokerClient>()) {
+TableRig::TableRig()
+    : Client(std::make_shared<Net::PokerClient>()),
+      _watch(Client->StateReceived.Subscribe([this](const Net::TableViewDto& view) { _latest = view; })) {
     Game::Sfx::Init();
 }
 

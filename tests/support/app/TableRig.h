@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "net/records/PokerRecords.h"
 #include "platform/gfx/Scene3D.h"
 #include "support/ui/UiDriver.h"
@@ -21,6 +23,8 @@ public:
     void Enter();
     /// Delivers a state as the client would, and lets that much time pass.
     void Show(const Net::TableViewDto& view, double seconds = 0);
+    /// The latest state that the client delivered, by `Show` or from a server.
+    const std::optional<Net::TableViewDto>& Latest() const { return _latest; }
 
     // These look at whichever poker table is alive, the app's too.
 
@@ -41,6 +45,8 @@ private:
     static const Object3D& FindObject(std::string_view path);
 
     Game::TableScene* _table = nullptr;
+    std::optional<Net::TableViewDto> _latest;
+    Subscription _watch;
 };
 
 /// Table states to start from, as the player in seat 0 sees them. The button is in the last seat.
