@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScopeExit.h"
@@ -28,6 +30,9 @@ constexpr double kLookSeconds = 0.25;
 /// How often the picture goes to the real window, so that the textures' GL side comes and goes too.
 constexpr double kPresentSeconds = 10;
 constexpr int kWallet = 1'000'000;
+/// Fewer taps in a slot than this mean that the player is not really playing. Poker bots think for seconds, so a slot
+/// at a poker table sees about a dozen.
+constexpr int kFewestTaps = 3;
 
 /// Whether a control with exactly that text is in sight and can be pressed.
 bool CanPress(const AppDriver& app, std::string_view text) {
@@ -74,9 +79,8 @@ void LeaveMatch(AppDriver& app) {
 struct Game {
     const char* name;
     void (*enter)(AppDriver&);
-    /// One look at the screen; `turn` counts the looks, for choices that vary.
-    void (*act)(AppDriver&, int turn);
-    void (*leave)(AppDriver&);
+    /// One look at the screen, and whether it led to a tap. `turn` counts the looks, for choices that vary.
+    bool (*act)(AppDriver&, int turn);
 };
 
 void EnterHoldem(AppDriver& app) {
@@ -92,14 +96,15 @@ void EnterOmaha(AppDriver& app) {
     app.Tap(*app.FindNamed("OmahaRow0").Child("JOGAR"));
 }
 
-void PlayPoker(AppDriver& app, int turn) {
-    if (!CanPress(app, "Desistir")) return;
+bool PlayPoker(AppDriver& app, int turn) {
+    if (!CanPress(app, "Desistir")) return false;
     // Mostly checks and calls, so that hands go to the showdown; now and then a fold.
     if (turn % 7 == 0) {
         app.Tap("Desistir");
     } else {
         app.Tap(app.SeesExactly("Passar") ? "Passar" : "Pagar");
     }
+    return true;
 }
 
 void EnterBlackjack(AppDriver& app) {
@@ -109,13 +114,16 @@ void EnterBlackjack(AppDriver& app) {
     app.TapNear("JOGAR", "Iniciante");
 }
 
-void PlayBlackjack(AppDriver& app, int turn) {
-    if (PressAny(app, {"Não, obrigado", "APOSTAR"})) return;
-    if (app.Sees("FAÇA SUA APOSTA") && !CanPress(app, "APOSTAR")) {
+bool PlayBlackjack(AppDriver& app, int turn) {
+    if (PressAny(app, {"Não, obrigado", "APOSTAR"})) return true;
+    if (app.Sees("FAÇA SUA APOSTA")) {
         app.Tap(app.FindNamed<Button>("Chip2"));
     } else if (CanPress(app, "Parar")) {
         app.Tap(turn % 3 == 0 ? "Pedir" : "Parar");
+    } else {
+        return false;
     }
+    return true;
 }
 
 void EnterTruco(AppDriver& app) {
@@ -124,51 +132,46 @@ void EnterTruco(AppDriver& app) {
     app.Tap("JOGAR");
 }
 
-void PlayTruco(AppDriver& app, int turn) {
-    if (PressAny(app, {"QUERO", "JOGAR", "JOGAR DE NOVO"})) return;
-    if (!app.Sees("Sua vez: toque em uma carta")) return;
+bool PlayTruco(AppDriver& app, int turn) {
+    if (PressAny(app, {"QUERO", "JOGAR", "JOGAR DE NOVO"})) return true;
+    if (!app.Sees("Sua vez: toque em uma carta")) return false;
     // The cards left are numbered from 0: the player takes one from a place that varies.
     int cards = 0;
     while (cards < 3 && ShowsNamed(app, "Hand" + std::to_string(cards))) ++cards;
-    if (cards > 0) app.Tap(app.FindNamed("Hand" + std::to_string(turn % cards)));
+    if (cards == 0) return false;
+    app.Tap(app.FindNamed("Hand" + std::to_string(turn % cards)));
+    return true;
 }
 
 void EnterCoringa(AppDriver& app) {
     CoringaRoutes::Enter(app, 3);
 }
 
-void PlayCoringa(AppDriver& app, int turn) {
-    if (PressAny(app, {"JOGAR DE NOVO", "PASSAR", "VERDE"})) return;
-    if (!app.Sees("SUA VEZ")) return;
+bool PlayCoringa(AppDriver& app, int turn) {
+    if (PressAny(app, {"JOGAR DE NOVO", "PASSAR", "VERDE"})) return true;
+    if (!app.Sees("SUA VEZ")) return false;
     const auto hand = CoringaRoutes::Hand(app);
     // Dimmed cards take no tap, so trying them in turn finds one that is played; now and then the player draws.
-    if (hand.empty() || turn % 5 == 0) {
-        PressAny(app, {"COMPRAR"});
-    } else {
-        CoringaRoutes::TapCard(app, turn % static_cast<int>(hand.size()));
-    }
+    if (hand.empty() || turn % 5 == 0) return PressAny(app, {"COMPRAR"});
+    CoringaRoutes::TapCard(app, turn % static_cast<int>(hand.size()));
+    return true;
 }
 
 void EnterVideoPoker(AppDriver& app) {
     VideoPokerRoutes::Enter(app);
 }
 
-void PlayVideoPoker(AppDriver& app, int turn) {
-    if (CanPress(app, "TROCAR")) {
-        app.Tap(app.FindNamed("Hold" + std::to_string(turn % 5)));
-        app.Tap("TROCAR");
-    } else {
-        PressAny(app, {"DISTRIBUIR"});
-    }
+bool PlayVideoPoker(AppDriver& app, int turn) {
+    if (!CanPress(app, "TROCAR")) return PressAny(app, {"DISTRIBUIR"});
+    app.Tap(app.FindNamed("Hold" + std::to_string(turn % 5)));
+    app.Tap("TROCAR");
+    return true;
 }
 
 constexpr std::array kGames{
-    Game{"Hold'em", EnterHoldem, PlayPoker, LeaveMatch},
-    Game{"Omaha", EnterOmaha, PlayPoker, LeaveMatch},
-    Game{"blackjack", EnterBlackjack, PlayBlackjack, LeaveMatch},
-    Game{"Truco", EnterTruco, PlayTruco, LeaveMatch},
-    Game{"Coringa", EnterCoringa, PlayCoringa, LeaveMatch},
-    Game{"video poker", EnterVideoPoker, PlayVideoPoker, LeaveMatch},
+    Game{"Hold'em", EnterHoldem, PlayPoker},          Game{"Omaha", EnterOmaha, PlayPoker},
+    Game{"blackjack", EnterBlackjack, PlayBlackjack}, Game{"Truco", EnterTruco, PlayTruco},
+    Game{"Coringa", EnterCoringa, PlayCoringa},       Game{"video poker", EnterVideoPoker, PlayVideoPoker},
 };
 
 class Player {
@@ -196,15 +199,17 @@ private:
         _app.Server.Controls.Messages.clear();
         _app.Player().chips = kWallet;
         game.enter(_app);
+        int taps = 0;
         for (int look = 0; Seconds() < end - kLeavingSeconds; ++look) {
             try {
-                game.act(_app, look);
+                taps += game.act(_app, look);
             } catch (const Error&) {
                 // A control that went away between looking and tapping, as it can when a bot is quick.
             }
             Spend(kLookSeconds);
         }
-        game.leave(_app);
+        if (taps < kFewestTaps) _app.Fail(fmt::format("The player found little to do at {}: {} taps", game.name, taps));
+        LeaveMatch(_app);
         Spend(end - Seconds());
     }
 
