@@ -200,15 +200,18 @@ private:
         _app.Player().chips = kWallet;
         game.enter(_app);
         int taps = 0;
+        int missed = 0;
         for (int look = 0; Seconds() < end - kLeavingSeconds; ++look) {
             try {
                 taps += game.act(_app, look);
             } catch (const Error&) {
-                // A control that went away between looking and tapping, as it can when a bot is quick.
+                ++missed;  // a control that went away between looking and tapping, as it can when a bot is quick
             }
             Spend(kLookSeconds);
         }
-        if (taps < kFewestTaps) _app.Fail(fmt::format("The player found little to do at {}: {} taps", game.name, taps));
+        if (taps < kFewestTaps) {
+            _app.Fail(fmt::format("The player found little to do at {}: {} taps, {} missed", game.name, taps, missed));
+        }
         LeaveMatch(_app);
         Spend(end - Seconds());
     }
