@@ -33,7 +33,7 @@ enum NoticeCode { kPurchaseDelivered = 100, kSeasonAvatar, kSeasonResult, kGiftF
 }  // namespace
 
 AppRoot::AppRoot() {
-    Sfx::Init();
+    Sfx::Enable();
     BuildTable();
     BuildUi();
 

@@ -20,8 +20,9 @@ struct SoundTest : testing::Test, AudioOutput {
         float pitch;
     };
 
+    // As the app does: each clip is made the first time it plays.
     SoundTest() {
-        Sfx::Init();
+        Sfx::Enable();
         Audio::SetOutput(this);
     }
     ~SoundTest() override { Audio::SetOutput(nullptr); }

@@ -33,8 +33,8 @@ TableView::TableView(TableDealer& dealer)
       _potPile(_scene.Root(), ChipPile::Kind::Pot, _textures),
       _flyers(_scene.Root(), _textures) {
     BuildTable();
-    RefreshFelt();
     RefitCamera();
+    // The felt is painted by `Reset`, on entering: the table is built at the start, where no first screen shows it.
 }
 
 void TableView::BuildTable() {

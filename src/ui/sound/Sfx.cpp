@@ -1,5 +1,6 @@
 #include "ui/sound/Sfx.h"
 
+#include <functional>
 #include <map>
 
 #include "platform/core/ProcessState.h"
@@ -13,6 +14,8 @@ namespace {
 struct Effect {
     /// The pitch varies by up to this share either way.
     float jitter = 0;
+    std::vector<std::function<ClipPtr()>> recipes;
+    /// By recipe; each is made the first time it is played.
     std::vector<ClipPtr> variants;
 };
 
@@ -30,31 +33,50 @@ int NextVoice() {
 
 }  // namespace
 
-void Init() {
+void Enable() {
     if (!effects.empty()) return;
-    effects = {
-        {Kind::Deal, {0.07f, {Card(0.12f, 1, 0.55f), Card(0.11f, 2, 0.5f), Card(0.13f, 3, 0.6f)}}},
-        {Kind::Flip, {0.06f, {Flip(1), Flip(2)}}},
-        {Kind::Fold, {0.06f, {Fold(1), Fold(2)}}},
-        {Kind::Chip, {0.05f, {Clink(2300, 0.1f, 4, 0.55f), Clink(2050, 0.1f, 5, 0.55f), Clink(2600, 0.09f, 6, 0.5f)}}},
-        {Kind::Bet, {0.04f, {Stack(5, 0.22f, 11), Stack(4, 0.2f, 12), Stack(6, 0.26f, 13)}}},
-        {Kind::AllIn, {0.02f, {AllIn()}}},
-        {Kind::Check, {0.04f, {Knock(1), Knock(2)}}},
-        {Kind::Click, {0.03f, {Click()}}},
-        {Kind::Pop, {0.05f, {Pop()}}},
-        {Kind::Tick, {0, {Tick()}}},
-        {Kind::Turn, {0, {Turn()}}},
-        {Kind::Win, {0, {Win()}}},
-        {Kind::Lose, {0, {Lose()}}},
-        {Kind::Coins, {0.03f, {Coins(21), Coins(22)}}},
+    const auto effect = [](float jitter, std::vector<std::function<ClipPtr()>> recipes) {
+        const size_t count = recipes.size();
+        return Effect{jitter, std::move(recipes), std::vector<ClipPtr>(count)};
     };
+    effects = {
+        {Kind::Deal, effect(0.07f, {[] { return Card(0.12f, 1, 0.55f); }, [] { return Card(0.11f, 2, 0.5f); },
+                                    [] { return Card(0.13f, 3, 0.6f); }})},
+        {Kind::Flip, effect(0.06f, {[] { return Flip(1); }, [] { return Flip(2); }})},
+        {Kind::Fold, effect(0.06f, {[] { return Fold(1); }, [] { return Fold(2); }})},
+        {Kind::Chip,
+         effect(0.05f, {[] { return Clink(2300, 0.1f, 4, 0.55f); }, [] { return Clink(2050, 0.1f, 5, 0.55f); },
+                        [] { return Clink(2600, 0.09f, 6, 0.5f); }})},
+        {Kind::Bet, effect(0.04f, {[] { return Stack(5, 0.22f, 11); }, [] { return Stack(4, 0.2f, 12); },
+                                   [] { return Stack(6, 0.26f, 13); }})},
+        {Kind::AllIn, effect(0.02f, {AllIn})},
+        {Kind::Check, effect(0.04f, {[] { return Knock(1); }, [] { return Knock(2); }})},
+        {Kind::Click, effect(0.03f, {Click})},
+        {Kind::Pop, effect(0.05f, {Pop})},
+        {Kind::Tick, effect(0, {Tick})},
+        {Kind::Turn, effect(0, {Turn})},
+        {Kind::Win, effect(0, {Win})},
+        {Kind::Lose, effect(0, {Lose})},
+        {Kind::Coins, effect(0.03f, {[] { return Coins(21); }, [] { return Coins(22); }})},
+    };
+}
+
+void Init() {
+    Enable();
+    for (auto& [kind, effect] : effects) {
+        for (size_t i = 0; i < effect.recipes.size(); ++i) {
+            if (!effect.variants[i]) effect.variants[i] = effect.recipes[i]();
+        }
+    }
 }
 
 void Play(Kind kind, float volume, float pitch) {
     if (effects.empty() || !Settings::Sound()) return;
-    const auto& [jitter, variants] = effects.at(kind);
+    auto& [jitter, recipes, variants] = effects.at(kind);
     const float detuned = std::max(0.5f, (1 + Random::Range(-jitter, jitter)) * pitch);
-    const ClipPtr& clip = variants[Random::Int(0, Count(variants))];
+    const int chosen = Random::Int(0, Count(recipes));
+    ClipPtr& clip = variants[chosen];
+    if (!clip) clip = recipes[chosen]();
     Audio::Play(NextVoice(), clip, volume * Settings::SoundVolume(), detuned);
 }
 
