@@ -7,7 +7,7 @@
 
 using namespace Devaze::Testing;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
 
@@ -19,18 +19,16 @@ int main(int argc, char** argv) {
     options.add_option(kFirstFrameOption, firstFrame)->group("");
     CLI11_PARSE(options, argc, argv);
 
-    try {
-        if (!firstFrame.empty()) DrawFirstFrame(firstFrame);
-        if (json) {
-            PrintReport();
-            return EXIT_SUCCESS;
-        }
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
-        benchmark::RunSpecifiedBenchmarks();
+    if (!firstFrame.empty()) DrawFirstFrame(firstFrame);
+    if (json) {
+        PrintReport();
         return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "pindorel-bench: {}\n", failure.what());
-        return EXIT_FAILURE;
     }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    benchmark::RunSpecifiedBenchmarks();
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "pindorel-bench: {}\n", failure.what());
+    return EXIT_FAILURE;
 }
