@@ -8,6 +8,7 @@
 #include "platform/link/MemoryWire.h"
 #include "support/ExpectedLog.h"
 #include "support/app/TableRig.h"
+#include "table/hands/HandEvaluator.h"
 #include "ui/Settings.h"
 
 namespace Devaze::Game {
@@ -59,6 +60,24 @@ TEST_F(TableControlsTest, TheRaisePanelKeepsItsAmountUntilTheDecisionChanges) {
     EXPECT_EQ(handle.Size(), Vec2(92, 60));
     Drag(handle.Center(), handle.Center() + Vec2(0, 205));
     EXPECT_TRUE(Sees("Confirmar  1.130")) << "halfway to 1.990";
+}
+
+TEST_F(TableControlsTest, TheHintButtonTurnsTheHandsNameOffAndOnAndIsRemembered) {
+    const TableViewDto view = MyTurn(Flop(2));
+    std::vector<std::string> cards = view.players[0].hole;
+    cards.insert(cards.end(), view.board.begin(), view.board.end());
+    const std::string hand = HandEvaluator::Evaluate(cards).name;
+    Settings::Help.Set(true);
+    Show(view);
+    EXPECT_TRUE(SeesExactly(hand));
+
+    Tap("Dica ligada");
+    EXPECT_FALSE(Settings::Help());
+    EXPECT_FALSE(SeesExactly(hand));
+    Tap("Dica desligada");
+    EXPECT_TRUE(Settings::Help());
+    Wait(0.5);  // the name pops up again
+    EXPECT_TRUE(SeesExactly(hand));
 }
 
 TEST_F(TableControlsTest, TheAllInQuestionDoesNotOutliveItsTurn) {
