@@ -231,6 +231,16 @@ TEST_F(TableControlsTestOnline, TheButtonsSendWhatTheySay) {
 
     Settings::ConfirmAllIn.Set(true);
     expectSent({"Aumentar", "Cancelar", "Aumentar", "ALL-IN"}, "allin 40");
+
+    view = AsTournament(Flop(2));
+    view.players[0].inHand = false;
+    view.tournament->addon = AddonInfoDto{.cost = 500, .chips = 5000, .open = true};
+    Play(view);
+    Server.Controls.Messages.clear();
+    Tap("Add-on por 500");
+    Wait(0.1);
+    ASSERT_EQ(Server.Controls.Messages.size(), 1);
+    EXPECT_EQ(Server.Controls.Messages[0].Op, Op::Addon);
 }
 
 TEST_F(TableControlsTestOnline, AWatcherWhoWasRefusedMayAskAgain) {
