@@ -208,6 +208,21 @@ TEST_F(SettingsTest, TheAboutCardOpensTheLegalPagesAndAPhoneWithoutRemindersHasN
     EXPECT_EQ(app.Find("JOGO RESPONSÁVEL").Width(), 382.5f);
 }
 
+TEST_F(SettingsTest, TheHelpButtonsCloseTheirPanelAndOpenTheTutorialOrTheRankings) {
+    app.StartAsGuest();
+    const auto shows = [&](std::string_view overlay) { return app.App().CanvasRoot().Child(overlay)->IsActive(); };
+    OpenAccessibility(app);
+    app.Tap("Ranking das mãos");
+    EXPECT_TRUE(shows("HandRankingsPanel"));
+    EXPECT_FALSE(shows("AccessibilityPanel"));
+    app.Back();
+
+    OpenResponsible(app);
+    app.Tap("AJUDA");
+    EXPECT_TRUE(app.Sees("1. O objetivo"));
+    EXPECT_TRUE(shows("TutorialPanel"));
+}
+
 TEST(SettingsTestSupport, AShippedAddressMustLookLikeOne) {
     const std::string builtIn = BuildSettings::kSupportEmail;
     const std::string longest = std::string(117, 'a') + "@b";

@@ -65,6 +65,10 @@ TEST_F(SignInTest, SavedProgressSurvivesALogout) {
 
 TEST_F(SignInTest, AnAccountIsCreatedOnlyFromASoundForm) {
     app.StartAtEntry();
+    app.Tap("Criar conta com e-mail");
+    EXPECT_TRUE(app.SeesExactly("CRIAR CONTA") && app.Sees("Repita a senha"));
+    app.Tap("Voltar");
+    EXPECT_TRUE(app.Sees(kEntryQuestion));
     app.Tap("Entrar com e-mail");
     EXPECT_FALSE(app.Sees("Repita a senha"));
     app.Tap("Criar conta");

@@ -74,30 +74,38 @@ TEST_F(NavigationTest, OnlyThePokerGridShowsBeforeTheFirstReplies) {
 }
 
 TEST_F(NavigationTest, TabsShortcutsAndTilesLeadToTheirPages) {
-    const std::pair<Path, std::string> routes[] = {
-        {{"Ranking"}, "RankingPage"},
-        {{"Passe"}, "PassPage"},
-        {{"Perfil"}, "ProfilePage"},
-        {{"Ajustes"}, "SettingsPage"},
-        {{"+"}, "ShopPage"},
-        {{"BÔNUS DIÁRIO"}, "ShopPage"},
-        {{"FICHAS GRÁTIS"}, "ShopPage"},
-        {{"ROLETA DA SORTE"}, "WheelPanel"},
-        {{"COMO JOGAR"}, "TutorialPanel"},
-        {{"SOCIAL", "AMIGOS"}, "FriendsPanel"},
-        {{"SOCIAL", "CLUBES"}, "ClubsPanel"},
-        {{"SOCIAL", "MISSÕES"}, "PassPage"},
-        {{"SOCIAL", "CONQUISTAS"}, "AchievementsPanel"},
-        {{"SOCIAL", "ÁLBUM"}, "AlbumPanel"},
-        {{"SOCIAL", "VITRINE"}, "CosmeticShopPanel"},
+    struct Route {
+        Path path;
+        std::string page;
+        /// What takes the player from the page under the overlay back to the poker grid.
+        std::string wayBack;
+    };
+    const Route routes[] = {
+        {{"Ranking"}, "RankingPage", ""},
+        {{"Passe"}, "PassPage", ""},
+        {{"Perfil"}, "ProfilePage", ""},
+        {{"Ajustes"}, "SettingsPage", ""},
+        {{"+"}, "ShopPage", ""},
+        {{"BÔNUS DIÁRIO"}, "ShopPage", ""},
+        {{"FICHAS GRÁTIS"}, "ShopPage", ""},
+        {{"ROLETA DA SORTE"}, "WheelPanel", ""},
+        {{"COMO JOGAR"}, "TutorialPanel", ""},
+        {{"ESCOLHER MESA"}, "CamposPanel", ""},
+        {{"SOCIAL", "AMIGOS"}, "FriendsPanel", "VOLTAR"},
+        {{"SOCIAL", "CLUBES"}, "ClubsPanel", "VOLTAR"},
+        {{"SOCIAL", "MISSÕES"}, "PassPage", "VOLTAR"},
+        {{"SOCIAL", "CONQUISTAS"}, "AchievementsPanel", "VOLTAR"},
+        {{"SOCIAL", "ÁLBUM"}, "AlbumPanel", "VOLTAR"},
+        {{"SOCIAL", "VITRINE"}, "CosmeticShopPanel", "VOLTAR"},
+        {{"TRUCO", "?  COMO JOGAR"}, "TrucoGuidePanel", "POKER"},
     };
     StartAt(app, {});
-    for (const auto& [path, page] : routes) {
+    for (const auto& [path, page, wayBack] : routes) {
         for (const std::string& text : path) app.Tap(text);
-        EXPECT_NO_THROW(app.FindNamed(page)) << page;
+        EXPECT_TRUE(app.Sees(app.FindNamed(page))) << page;
         EXPECT_FALSE(app.Sees("BÔNUS DIÁRIO") && app.Sees("ROLETA DA SORTE")) << page;
         app.Back();
-        if (path.size() > 1) app.Tap("VOLTAR");
+        if (!wayBack.empty()) app.Tap(wayBack);
         app.WaitFor("VER MESAS");
     }
 }

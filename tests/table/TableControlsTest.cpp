@@ -8,6 +8,7 @@
 #include "platform/link/MemoryWire.h"
 #include "support/ExpectedLog.h"
 #include "support/app/TableRig.h"
+#include "table/hands/HandEvaluator.h"
 #include "ui/Settings.h"
 
 namespace Devaze::Game {
@@ -59,6 +60,24 @@ TEST_F(TableControlsTest, TheRaisePanelKeepsItsAmountUntilTheDecisionChanges) {
     EXPECT_EQ(handle.Size(), Vec2(92, 60));
     Drag(handle.Center(), handle.Center() + Vec2(0, 205));
     EXPECT_TRUE(Sees("Confirmar  1.130")) << "halfway to 1.990";
+}
+
+TEST_F(TableControlsTest, TheHintButtonTurnsTheHandsNameOffAndOnAndIsRemembered) {
+    const TableViewDto view = MyTurn(Flop(2));
+    std::vector<std::string> cards = view.players[0].hole;
+    cards.insert(cards.end(), view.board.begin(), view.board.end());
+    const std::string hand = HandEvaluator::Evaluate(cards).name;
+    Settings::Help.Set(true);
+    Show(view);
+    EXPECT_TRUE(SeesExactly(hand));
+
+    Tap("Dica ligada");
+    EXPECT_FALSE(Settings::Help());
+    EXPECT_FALSE(SeesExactly(hand));
+    Tap("Dica desligada");
+    EXPECT_TRUE(Settings::Help());
+    Wait(0.5);  // the name pops up again
+    EXPECT_TRUE(SeesExactly(hand));
 }
 
 TEST_F(TableControlsTest, TheAllInQuestionDoesNotOutliveItsTurn) {
@@ -212,6 +231,16 @@ TEST_F(TableControlsTestOnline, TheButtonsSendWhatTheySay) {
 
     Settings::ConfirmAllIn.Set(true);
     expectSent({"Aumentar", "Cancelar", "Aumentar", "ALL-IN"}, "allin 40");
+
+    view = AsTournament(Flop(2));
+    view.players[0].inHand = false;
+    view.tournament->addon = AddonInfoDto{.cost = 500, .chips = 5000, .open = true};
+    Play(view);
+    Server.Controls.Messages.clear();
+    Tap("Add-on por 500");
+    Wait(0.1);
+    ASSERT_EQ(Server.Controls.Messages.size(), 1);
+    EXPECT_EQ(Server.Controls.Messages[0].Op, Op::Addon);
 }
 
 TEST_F(TableControlsTestOnline, AWatcherWhoWasRefusedMayAskAgain) {
