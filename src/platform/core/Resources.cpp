@@ -29,10 +29,12 @@ std::vector<std::string>& Searched() {
 }
 
 int generation = 0;
+int reads = 0;
 
 }  // namespace
 
 std::optional<std::string> Find(std::string_view name, std::string_view extension) {
+    NoteRead();
     if (!IsPlainName(name)) return std::nullopt;
     for (std::string path : Folders()) {
         path.append("/").append(name).append(extension);
@@ -60,6 +62,14 @@ void SetFolders(std::vector<std::string> folders) {
 
 int Generation() {
     return generation;
+}
+
+int Reads() {
+    return reads;
+}
+
+void NoteRead() {
+    ++reads;
 }
 
 }  // namespace Devaze::Platform::Resources

@@ -22,4 +22,9 @@ void SetFolders(std::vector<std::string> folders);
 /// Changes whenever the folders do, which tells a cache of resources that it is out of date.
 int Generation();
 
+/// Grows with every look for a resource, found or not, by which a cache tells what was made from resources.
+int Reads();
+/// Counts as a read: for a cache that hands out again what it once made from resources.
+void NoteRead();
+
 }  // namespace Devaze::Platform::Resources
