@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <boost/json.hpp>
@@ -9,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "stress/Stress.h"
 #include "ui/Formats.h"
+#include "ui/kit/Overlay.h"
 
 namespace Devaze::Testing {
 namespace {
@@ -17,6 +19,7 @@ namespace json = boost::json;
 
 constexpr int kTurnsPerScene = 40;
 constexpr int kStatesPerScene = 40;
+constexpr int kAsksPerPanel = 4;
 constexpr double kHomePollSeconds = 5.5;
 /// Stands for bytes that are not UTF-8, which the JSON writer would not write.
 constexpr const char* kBrokenBytes = "@broken@";
@@ -222,6 +225,94 @@ void SpoilStates(AppDriver& app, Dice& dice, int& spoiled, int& checked) {
     app.Server.Controls.Tamper = nullptr;
 }
 
+/// The strings of the replies the app got, and the calls that brought them, but for the session's.
+class ReplyWatch {
+public:
+    void Note(const std::string& name, const std::string& text) {
+        json::error_code notJson;
+        const json::value value = json::parse(text, notJson);
+        if (name.empty() || IsAboutTheSession(name) || notJson) return;
+        CollectStrings(value, Strings[name]);
+    }
+
+    /// Those in sight, with the calls that brought them.
+    std::map<std::string, std::set<std::string>> InSight() const {
+        const std::vector<std::string> inSight = TextsInSight();
+        std::map<std::string, std::set<std::string>> shown;
+        for (const auto& [name, strings] : Strings) {
+            for (const std::string& text : strings) {
+                if (!text.empty() && std::ranges::find(inSight, text) != inSight.end()) shown[name].insert(text);
+            }
+        }
+        return shown;
+    }
+
+    std::map<std::string, std::set<std::string>> Strings;
+};
+
+/// The panel in front: the overlay that is open last, or the menu.
+const void* PanelInFront(AppDriver& app) {
+    if (Overlay* overlay = app.App().LastOpenOverlay()) return overlay;
+    return app.App().MenuVisible() ? &app.App() : nullptr;
+}
+
+/// Makes the panel in front ask the server again as a player would: an overlay is opened again, as its button does,
+/// and the menu's page is refreshed by its poll.
+void AskAgain(AppDriver& app, double seconds) {
+    if (Overlay* overlay = app.App().LastOpenOverlay()) overlay->Open();
+    app.Wait(seconds);
+}
+
+/// A panel drawn from replies must show, from a good reply after spoiled ones, what it showed from a good reply
+/// before them. The texts checked are those of the good replies that were in sight before and that the good replies
+/// after still carry: what changed at the server meanwhile, such as a countdown's end, rightly shows anew.
+///
+/// The panels are those whose texts in sight come from the replies to their asking again; the others have none.
+void SpoilReplies(AppDriver& app, Dice& dice, int& spoiled, int& checked) {
+    if (!app.App().Client() || !PanelInFront(app)) return;
+    const void* panel = PanelInFront(app);
+    Spoiler spoiler(dice);
+    ReplyWatch watch;
+    bool spoiling = false;
+    app.Server.Controls.Tamper = [&](const std::string& name, std::string& text) {
+        if (!spoiling) return watch.Note(name, text);
+        if (name.empty() || IsAboutTheSession(name)) return;
+        spoiler.Spoil(text);
+        ++spoiled;
+    };
+
+    app.Wait(1);  // for the route's last tap
+    AskAgain(app, kDrawSeconds);
+    const auto shown = watch.InSight();
+    if (shown.empty()) {
+        app.Server.Controls.Tamper = nullptr;
+        return;
+    }
+    spoiling = true;
+    for (int turn = 0; turn < kAsksPerPanel; ++turn) AskAgain(app, dice.Chance(0.5) ? kHomePollSeconds : 0.5);
+    spoiling = false;
+    watch.Strings.clear();
+    AskAgain(app, kDrawSeconds);
+    app.Server.Controls.Tamper = nullptr;
+    if (PanelInFront(app) != panel) return;  // a spoiled reply rightly led elsewhere, such as to the update gate
+
+    const auto now = watch.InSight();
+    std::vector<std::string> lost;
+    int asked = 0;
+    for (const auto& [name, texts] : shown) {
+        if (!watch.Strings.contains(name)) continue;
+        ++asked;
+        std::vector<std::string> required;
+        std::ranges::set_intersection(texts, watch.Strings[name], std::back_inserter(required));
+        std::ranges::set_difference(required, now.contains(name) ? now.at(name) : std::set<std::string>{},
+                                    std::back_inserter(lost));
+        checked += Count(required);
+    }
+    EXPECT_GT(asked, 0) << "After spoiled replies the panel no longer asks the server";
+    EXPECT_TRUE(lost.empty()) << "After spoiled replies a good one no longer shows: " << Text::Join(lost, " | ")
+                              << "\nIn sight: " << Text::Join(TextsInSight(), " | ");
+}
+
 /// Spoiled replies and match messages while a player taps around.
 void SpoilAll(AppDriver& app, Dice& dice, int& spoiled) {
     Spoiler spoiler(dice);
@@ -275,16 +366,21 @@ void SpoilTableStates(TableRig& rig, Dice& dice, int& spoiled) {
     ExpectSame(fresh, Picture(), "after spoiled states and a good one");
 }
 
-TEST(BadDataTest, NoScreenCrashesOrHangsAndTheNextGoodStateDrawsAsEver) {
+TEST(BadDataTest, NoScreenCrashesOrHangsAndTheNextGoodMessageDrawsAsEver) {
     int spoiled = 0;
     int matches = 0;
     int checked = 0;
+    int panels = 0;
+    int checkedReplies = 0;
     AbuseScenes({
         .app =
             [&](AppDriver& app, Dice& dice) {
                 const int before = spoiled;
                 SpoilStates(app, dice, spoiled, checked);
                 if (spoiled > before) ++matches;
+                const int panelTexts = checkedReplies;
+                SpoilReplies(app, dice, spoiled, checkedReplies);
+                if (checkedReplies > panelTexts) ++panels;
                 SpoilAll(app, dice, spoiled);
                 if (ExpectTheWayHome(app, dice)) ExpectTheAccountAtHome(app);
             },
@@ -299,9 +395,12 @@ TEST(BadDataTest, NoScreenCrashesOrHangsAndTheNextGoodStateDrawsAsEver) {
     if (AllAreas()) {
         EXPECT_GT(matches, 0);
         EXPECT_GT(checked, 0);
+        EXPECT_GT(panels, 0);
     }
-    std::printf("%d spoiled messages; states spoiled in %d matches, %d texts of the apps' checked\n", spoiled, matches,
-                checked);
+    std::printf(
+        "%d spoiled messages; states spoiled in %d matches, %d texts of the apps' checked; replies spoiled in "
+        "%d panels, %d of their texts checked\n",
+        spoiled, matches, checked, panels, checkedReplies);
 }
 
 }  // namespace
