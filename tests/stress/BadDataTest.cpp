@@ -9,6 +9,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "stress/Stress.h"
+#include "support/ui/Sight.h"
 #include "ui/Formats.h"
 #include "ui/kit/Overlay.h"
 
@@ -33,6 +34,10 @@ public:
     /// waiting room's terms stay in the header. So a good state after one that was spoiled into another phase would
     /// rightly draw what it did not draw before.
     void KeepPhases() { _keepsPhases = true; }
+
+    /// Leaves lists as long as they are at least. What the player chose in a panel, such as its page, rightly moves
+    /// when its list shortens.
+    void KeepLengths() { _keepsLengths = true; }
 
     void Spoil(std::string& text) {
         json::error_code notJson;
@@ -66,7 +71,9 @@ private:
     }
 
     void Change(json::value& value) {
-        if (_dice.Chance(0.15)) {
+        if (_keepsLengths && value.is_array()) {
+            Lengthen(value.get_array());
+        } else if (_dice.Chance(0.15)) {
             value = nullptr;
         } else if (_mistypes) {
             value = AnyOf(std::array<json::value, 5>{"7", 1.5, true, json::array{1}, kBrokenBytes});
@@ -97,12 +104,18 @@ private:
 
     void Resize(json::array& items) {
         if (items.empty() || _dice.Chance(0.5)) return items.resize(items.size() / 2);
+        Lengthen(items);
+    }
+
+    void Lengthen(json::array& items) {
+        if (items.empty()) return;
         const json::array once = items;
         while (items.size() < 40) items.insert(items.end(), once.begin(), once.end());
     }
 
     Dice& _dice;
     bool _keepsPhases = false;
+    bool _keepsLengths = false;
     double _share = 0;
     bool _mistypes = false;
 };
@@ -225,6 +238,16 @@ void SpoilStates(AppDriver& app, Dice& dice, int& spoiled, int& checked) {
     app.Server.Controls.Tamper = nullptr;
 }
 
+std::vector<std::string> TextsWithinReach() {
+    const Sight sight;
+    std::vector<std::string> texts;
+    for (Node* node : sight.Nodes()) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        if (label && sight.VisibilityOf(*label) != Sight::Visibility::Unseen) texts.push_back(label->VisibleText());
+    }
+    return texts;
+}
+
 /// The strings of the replies the app got, and the calls that brought them, but for the session's.
 class ReplyWatch {
 public:
@@ -235,9 +258,10 @@ public:
         CollectStrings(value, Strings[name]);
     }
 
-    /// Those in sight, with the calls that brought them.
+    /// Those that a player sees or would see after scrolling, with the calls that brought them. The scroll is left
+    /// out, since a list that spoiled replies lengthened may rightly leave it elsewhere.
     std::map<std::string, std::set<std::string>> InSight() const {
-        const std::vector<std::string> inSight = TextsInSight();
+        const std::vector<std::string> inSight = TextsWithinReach();
         std::map<std::string, std::set<std::string>> shown;
         for (const auto& [name, strings] : Strings) {
             for (const std::string& text : strings) {
@@ -272,6 +296,7 @@ void SpoilReplies(AppDriver& app, Dice& dice, int& spoiled, int& checked) {
     if (!app.App().Client() || !PanelInFront(app)) return;
     const void* panel = PanelInFront(app);
     Spoiler spoiler(dice);
+    spoiler.KeepLengths();
     ReplyWatch watch;
     bool spoiling = false;
     app.Server.Controls.Tamper = [&](const std::string& name, std::string& text) {
