@@ -102,6 +102,29 @@ TEST_F(FriendsTest, ARowOffersWhatThePlaceAllows) {
     }
 }
 
+TEST_F(FriendsTest, TheHeadingWeighsTheFriendsOnlyAgainstALimitThatIsThere) {
+    StartAsGuest();
+    const struct {
+        const char* limits;
+        const char* heading;
+        bool both;  ///< whether the second friend has a row
+    } cases[] = {{"", "AMIGOS  (2)", true},
+                 {R"(,"limits":{})", "AMIGOS  (2)", true},
+                 {R"(,"limits":{"friends":0})", "AMIGOS  (2)", true},
+                 {R"(,"limits":{"friends":-1})", "AMIGOS  (2)", true},
+                 {R"(,"limits":{"friends":50})", "AMIGOS  (2 de 50)", true},
+                 {R"(,"limits":{"friends":1})", "AMIGOS  (1 de 1)", false}};
+    for (const auto& [limits, heading, both] : cases) {
+        Server.Controls.Replace("get_friends",
+                                std::string(R"({"friends":[{"name":"Bia"},{"name":"Caio"}])") + limits + "}");
+        OpenFriends(*this);
+        EXPECT_TRUE(SeesExactly(heading)) << limits;
+        EXPECT_TRUE(SeesExactly("Bia")) << limits;
+        EXPECT_EQ(SeesExactly("Caio"), both) << limits;
+        Back();
+    }
+}
+
 TEST_F(FriendsTest, FailuresKeepTheListAndOneOperationRunsAtATime) {
     HostPrivateTable(*this, AddFriend(*this, "Marina"));
     StartAsGuest();

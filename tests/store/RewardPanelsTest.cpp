@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "devserver/player/Items.h"
+#include "root/ShownRows.h"
 #include "support/ExpectedLog.h"
 #include "support/app/RewardRoutes.h"
 #include "support/app/ShellRoutes.h"
@@ -121,6 +122,17 @@ TEST_F(RewardPanelsTest, AchievementsAreSortedAndSurviveFailures) {
     app.Tap("RESGATAR");
     app.WaitFor("Não há conquista pronta para resgatar.");
     EXPECT_TRUE(app.Sees("0 de 11 resgatadas")) << "the refusal's own list";
+}
+
+TEST_F(RewardPanelsTest, AchievementsFarBeyondTheBoundBuildOnlyItsRowsReadyOnesFirst) {
+    std::string list = "[";
+    for (int i = 0; i < 100'000; ++i) list += "{},";
+    app.Server.Controls.Replace("get_achievements",
+                                R"({"ready":1,"list":)" + list + R"({"title":"#pronta","status":"ready"}]})");
+    app.StartAsGuest();
+    OpenAchievements(app);
+    EXPECT_THAT(app.ListRows(), ElementsAre(ShownRows::kMost));
+    EXPECT_TRUE(app.Sees("#pronta"));
 }
 
 TEST_F(RewardPanelsTest, ANewStickerMarksTheTileOrAppearsInTheOpenAlbum) {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "root/ShownRows.h"
 #include "social/PlayerRow.h"
 #include "social/clubs/ClubsPanel.h"
 #include "ui/Formats.h"
@@ -38,9 +39,10 @@ void ClubsPanel::ShowMine(const ClubMineDto& club) {
     _mineInfo->SetText(fmt::format("{} pontos{}  ·  {}/{} membros", PageStyle::Chips(club.points), place,
                                    club.members.size(), club.max));
 
+    const auto members = ShownRows::Of(club.members, club.max);
     _members.Clear();
-    for (int i = 0; i < Count(club.members); ++i) BuildMember(club.members[i], kRowStep * i);
-    _members.SetHeight(kRowStep * Count(club.members), true);
+    for (int i = 0; i < Count(members); ++i) BuildMember(members[i], kRowStep * i);
+    _members.SetHeight(kRowStep * Count(members), true);
     DisarmLeave();
 }
 
@@ -50,8 +52,9 @@ void ClubsPanel::ShowTop(const ClubsDto& data) {
         Place(App.T(_top.Content, "Sub", 28, Align::Left, kFaint), {10, 10, 860, 80})
             .SetText("Nenhum clube ainda. Seja o primeiro a criar!");
     }
-    for (int i = 0; i < Count(data.top); ++i) BuildClub(data.top[i], kRowStep * i, data);
-    _top.SetHeight(kRowStep * Count(data.top), true);
+    const auto top = ShownRows::Of(data.top);
+    for (int i = 0; i < Count(top); ++i) BuildClub(top[i], kRowStep * i, data);
+    _top.SetHeight(kRowStep * Count(top), true);
 }
 
 void ClubsPanel::BuildMember(const ClubMemberDto& member, float y) {

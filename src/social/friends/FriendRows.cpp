@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "root/ShownRows.h"
 #include "social/friends/FriendsPage.h"
 
 namespace Devaze::Game {
@@ -26,6 +27,13 @@ std::string Presence(const FriendDto& player) {
     return (place.kind == "tour" ? "Torneio · " : "Mesa · ") + place.name;
 }
 
+/// The count is held to the limit, as the list is; a limit of 0 or less is none the server gave.
+std::string FriendsHeading(const FriendsDto& view) {
+    const int limit = view.limits.friends;
+    if (limit <= 0) return fmt::format("AMIGOS  ({})", view.friends.size());
+    return fmt::format("AMIGOS  ({} de {})", std::min(Count(view.friends), limit), limit);
+}
+
 }  // namespace
 
 void FriendsPage::ShowFriends(const FriendsDto& view) {
@@ -36,18 +44,22 @@ void FriendsPage::ShowFriends(const FriendsDto& view) {
     float y = 0;
 
     if (!view.incoming.empty()) BuildHeader("PEDIDOS RECEBIDOS", y);
-    for (const PendingFriendDto& request : view.incoming) BuildPending(request, y, true);
+    for (const PendingFriendDto& request : ShownRows::Of(view.incoming, view.limits.incoming)) {
+        BuildPending(request, y, true);
+    }
 
-    BuildHeader(fmt::format("AMIGOS  ({} de {})", view.friends.size(), view.limits.friends), y);
+    BuildHeader(FriendsHeading(view), y);
     if (view.friends.empty()) {
         Place(App.T(_list.Content, "Sub", 28, Align::Left, kFaint), {10, y, 1000, 50})
             .SetText("Você ainda não tem amigos. Peça pelo código de alguém.");
         y += 60;
     }
-    for (const FriendDto& player : view.friends) BuildFriend(player, y);
+    for (const FriendDto& player : ShownRows::Of(view.friends, view.limits.friends)) BuildFriend(player, y);
 
     if (!view.outgoing.empty()) BuildHeader("PEDIDOS ENVIADOS", y);
-    for (const PendingFriendDto& request : view.outgoing) BuildPending(request, y, false);
+    for (const PendingFriendDto& request : ShownRows::Of(view.outgoing, view.limits.outgoing)) {
+        BuildPending(request, y, false);
+    }
 
     _list.SetHeight(y, false);
 }

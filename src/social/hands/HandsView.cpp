@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/Text.h"
+#include "root/ShownRows.h"
 #include "social/hands/HandTexts.h"
 #include "social/hands/HandsPanel.h"
 #include "ui/Formats.h"
@@ -65,10 +66,10 @@ void HandsPanel::BuildList(const HandHistoryDto& history) {
         _list.SetHeight(kRowStep * Count(items), true);
     };
     if (_tab == TabHands) {
-        fill(history.hands, &HandsPanel::BuildHandRow,
+        fill(ShownRows::Of(history.hands, history.limit), &HandsPanel::BuildHandRow,
              "Você ainda não jogou mãos. Elas aparecem aqui depois de jogar.");
     } else {
-        fill(history.stats.sessions, &HandsPanel::BuildSessionRow, "Sem sessões ainda.");
+        fill(ShownRows::Of(history.stats.sessions), &HandsPanel::BuildSessionRow, "Sem sessões ainda.");
     }
 }
 

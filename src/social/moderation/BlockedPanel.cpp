@@ -1,6 +1,7 @@
 #include "social/moderation/BlockedPanel.h"
 
 #include "platform/core/Text.h"
+#include "root/ShownRows.h"
 #include "social/PlayerRow.h"
 #include "social/moderation/Blocking.h"
 
@@ -32,7 +33,8 @@ Task<> BlockedPanel::Load() {
         co_return;
     }
     MirrorBlocklist(*reply);
-    _players = reply->players.value_or(std::vector<BlockedPlayerDto>());
+    _players.clear();
+    if (reply->players) std::ranges::copy(ShownRows::Of(*reply->players), std::back_inserter(_players));
     Build();
 }
 

@@ -1,3 +1,4 @@
+#include "root/ShownRows.h"
 #include "social/profile/CosmeticShopPanel.h"
 #include "ui/Formats.h"
 #include "ui/catalog/Avatars.h"
@@ -52,9 +53,12 @@ void CosmeticShopPanel::BuildWidgets() {
 }
 
 std::vector<CosmeticDto> CosmeticShopPanel::ItemsOfTab() const {
-    std::vector<CosmeticDto> items = _data ? _data->items : std::vector<CosmeticDto>();
-    std::erase_if(items, [this](const CosmeticDto& item) { return item.kind != Kinds[_tab].id; });
-    return items;
+    std::vector<CosmeticDto> items;
+    if (!_data) return items;
+    std::ranges::copy_if(_data->items, std::back_inserter(items),
+                         [this](const CosmeticDto& item) { return item.kind == Kinds[_tab].id; });
+    const auto shown = ShownRows::Of(items);
+    return {shown.begin(), shown.end()};
 }
 
 std::optional<CosmeticDto> CosmeticShopPanel::Selected() const {

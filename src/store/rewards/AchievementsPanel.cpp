@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/Text.h"
+#include "root/ShownRows.h"
 #include "store/StoreStyle.h"
 #include "store/rewards/RewardTexts.h"
 #include "ui/Formats.h"
@@ -95,9 +96,10 @@ void AchievementsPanel::Build() {
 
     std::vector<AchievementDto> sorted = _data.list;
     std::ranges::stable_sort(sorted, {}, Rank);
+    const auto shown = ShownRows::Of(sorted);
     _list.Clear();
-    for (int i = 0; i < Count(sorted); ++i) BuildRow(sorted[i], kRowStep * i);
-    _list.SetHeight(kRowStep * Count(sorted), false);
+    for (int i = 0; i < Count(shown); ++i) BuildRow(shown[i], kRowStep * i);
+    _list.SetHeight(kRowStep * Count(shown), false);
 }
 
 void AchievementsPanel::BuildRow(const AchievementDto& achievement, float y) {

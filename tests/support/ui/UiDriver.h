@@ -91,6 +91,10 @@ public:
     /// Whether a node is shown, on the screen, and not faded out, clipped away or covered.
     bool Sees(const Node& node) const;
 
+    /// The rows of each shown list, from back to front. A list is a scroll view named "ListView", and its rows are
+    /// the nodes that it scrolls.
+    std::vector<int> ListRows() const;
+
     /// These also find what is scrolled out of sight.
     Label& FindLabel(std::string_view text) const;
     /// The control that bears the text.

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/Lists.h"
 #include "platform/core/Text.h"
 #include "platform/widgets/Pose.h"
 #include "platform/widgets/ScrollView.h"
@@ -84,6 +85,17 @@ bool UiDriver::SeesExactly(std::string_view text) const {
 
 bool UiDriver::Sees(const Node& node) const {
     return Sight().VisibilityOf(node) == Visibility::Seen;
+}
+
+std::vector<int> UiDriver::ListRows() const {
+    const Sight sight;
+    std::vector<int> rows;
+    for (Node* node : sight.Nodes()) {
+        const auto* view = dynamic_cast<ScrollView*>(node);
+        if (!view || view->Name() != "ListView") continue;
+        rows.push_back(Count(view->Content().Children()));
+    }
+    return rows;
 }
 
 Label& UiDriver::FindLabel(std::string_view text) const {
