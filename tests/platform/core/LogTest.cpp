@@ -26,7 +26,7 @@ const Line kLines[] = {
 };
 
 TEST(LogTest, ControlCharactersAndBrokenUtf8AreWrittenVisiblyAndTheRestAsItIs) {
-    Testing::AllowWarning("");
+    Testing::AllowWarning("Falha ao conectar em");
     for (const Line& line : kLines) Log::Warning("Falha ao conectar em " + line.logged);
     ASSERT_EQ(Testing::LoggedLines().size(), std::size(kLines));
     for (size_t at = 0; at < std::size(kLines); ++at) {
