@@ -1,9 +1,9 @@
 #include "platform/core/Json.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include <boost/json/parse.hpp>
-#include <boost/json/serialize.hpp>
 #include <fmt/core.h>
 
 namespace Devaze::Platform::Json {
@@ -15,6 +15,103 @@ constexpr double kExactIntegers = 9007199254740992.0;
 const boost::json::value& Parsed(const void* value) {
     return *static_cast<const boost::json::value*>(value);
 }
+
+using Slices = std::unordered_map<const boost::json::value*, std::string_view>;
+
+/// A parsed text. Where a value stands in it is found only when a `Raw` asks, one list or object at a time.
+struct Document {
+    std::string_view text;
+    boost::json::value root;
+    mutable std::unordered_map<const boost::json::value*, Slices> members;  ///< by the list or object
+};
+
+/// Walks the text of one list or object that has parsed, and notes where each of its members stands. Of duplicate
+/// keys the object keeps the last, which is walked last and so has the last word.
+class Slicer {
+public:
+    static Slices Members(std::string_view text, const boost::json::value& parsed) {
+        Slicer slicer(text);
+        Slices slices;
+        if (const auto* list = parsed.if_array()) {
+            slicer.Take('[');
+            for (const boost::json::value& item : *list) {
+                slicer.Take(',');
+                slices[&item] = slicer.Skip();
+            }
+            return slices;
+        }
+        const auto& object = parsed.as_object();
+        slicer.Take('{');
+        while (!slicer.Take('}')) {
+            slicer.Take(',');
+            std::string decoded;
+            const std::string_view key = Unquoted(slicer.Skip(), decoded);
+            slicer.Take(':');
+            slices[object.if_contains(key)] = slicer.Skip();
+        }
+        return slices;
+    }
+
+    /// The text less the space around it.
+    static std::string_view Trimmed(std::string_view text) { return Slicer(text).Skip(); }
+
+private:
+    static constexpr std::string_view kSpace = " \t\n\r";
+    static constexpr std::string_view kEnds = ",:]} \t\n\r";
+
+    explicit Slicer(std::string_view text) : _text(text) {}
+
+    static bool IsOneOf(std::string_view marks, char byte) { return marks.find(byte) != std::string_view::npos; }
+
+    /// Only a key with escapes needs a copy, which `decoded` keeps.
+    static std::string_view Unquoted(std::string_view quoted, std::string& decoded) {
+        if (!IsOneOf(quoted, '\\')) return quoted.substr(1, quoted.size() - 2);
+        decoded = boost::json::parse(quoted).as_string();
+        return decoded;
+    }
+
+    /// Passes the value that starts after any space, and gives its text.
+    std::string_view Skip() {
+        SkipSpace();
+        const size_t start = _at;
+        if (_text[_at] == '[' || _text[_at] == '{') {
+            int depth = 0;
+            do {
+                if (_text[_at] == '"') {
+                    SkipString();
+                    continue;
+                }
+                if (_text[_at] == '[' || _text[_at] == '{') ++depth;
+                if (_text[_at] == ']' || _text[_at] == '}') --depth;
+                ++_at;
+            } while (depth > 0);
+        } else if (_text[_at] == '"') {
+            SkipString();
+        } else {
+            while (_at < _text.size() && !IsOneOf(kEnds, _text[_at])) ++_at;
+        }
+        return _text.substr(start, _at - start);
+    }
+
+    void SkipString() {
+        for (++_at; _text[_at] != '"'; ++_at) _at += _text[_at] == '\\';
+        ++_at;
+    }
+
+    void SkipSpace() {
+        while (_at < _text.size() && IsOneOf(kSpace, _text[_at])) ++_at;
+    }
+
+    bool Take(char mark) {
+        SkipSpace();
+        if (_text[_at] != mark) return false;
+        ++_at;
+        return true;
+    }
+
+    std::string_view _text;
+    size_t _at = 0;
+};
 
 }  // namespace
 
@@ -45,9 +142,9 @@ void Value::Parse(std::string_view text, const std::function<void(Value)>& use) 
     boost::json::parse_options options;
     options.max_depth = kMaxDepth;
     boost::json::error_code failure;
-    const boost::json::value parsed = boost::json::parse(text, failure, {}, options);
+    const Document document{text, boost::json::parse(text, failure, {}, options), {}};
     if (failure) throw Error("JSON inválido: " + failure.message(), "JsonError");
-    use(Value(&parsed, {}));
+    use(Value(&document, nullptr, &document.root, {}));
 }
 
 void Value::Refuse(std::string_view expected) const {
@@ -87,8 +184,19 @@ std::string Value::AsString() const {
     return {text->data(), text->size()};
 }
 
+std::string_view Value::Source() const {
+    const auto& document = *static_cast<const Document*>(_document);
+    if (!_parent) return Slicer::Trimmed(document.text);
+    const auto* container = &Parsed(_parent->_parsed);
+    auto members = document.members.find(container);
+    if (members == document.members.end()) {
+        members = document.members.emplace(container, Slicer::Members(_parent->Source(), *container)).first;
+    }
+    return members->second.at(&Parsed(_parsed));
+}
+
 std::string Value::Text() const {
-    return boost::json::serialize(Parsed(_parsed));
+    return std::string(Source());
 }
 
 std::vector<Value> Value::Items() const {
@@ -96,7 +204,7 @@ std::vector<Value> Value::Items() const {
     if (!list) Refuse("uma lista");
     std::vector<Value> items;
     items.reserve(list->size());
-    for (const auto& item : *list) items.push_back({&item, _key});
+    for (const auto& item : *list) items.push_back({_document, this, &item, _key});
     return items;
 }
 
@@ -111,7 +219,7 @@ std::vector<std::string_view> Value::Keys() const {
 Value Value::Member(std::string_view key) const {
     const auto* object = Parsed(_parsed).if_object();
     if (!object) Refuse("um objeto");
-    return {object->if_contains(key), key};
+    return {_document, this, object->if_contains(key), key};
 }
 
 void WriteNumber(std::string& out, float number) {

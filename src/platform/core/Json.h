@@ -20,7 +20,7 @@
 /// vectors and string-keyed maps of those. A key is its field's name, less a trailing "_" (`double_` is "double").
 namespace Devaze::Platform::Json {
 
-/// Any JSON value, kept as its text. Empty stands for none.
+/// Any JSON value, kept as the text it was read from, so that it reads again as that text does. Empty stands for none.
 struct Raw {
     std::string text;
 };
@@ -48,7 +48,8 @@ std::string Escape(std::string_view text);
 
 namespace Detail {
 
-/// One value of a parsed text. Asking for a type that it does not have throws.
+/// One value of a parsed text. Asking for a type that it does not have throws. The values that it gives refer to it,
+/// and so are used only while it lives.
 class Value {
 public:
     static void Parse(std::string_view text, const std::function<void(Value)>& use);
@@ -58,6 +59,7 @@ public:
     int64_t AsInteger(int64_t low, int64_t high) const;
     double AsNumber(double limit) const;
     std::string AsString() const;
+    /// The value as it stands in the text that was parsed.
     std::string Text() const;
     std::vector<Value> Items() const;
     std::vector<std::string_view> Keys() const;
@@ -65,9 +67,13 @@ public:
     Value Member(std::string_view key) const;
 
 private:
-    Value(const void* parsed, std::string_view key) : _parsed(parsed), _key(key) {}
+    Value(const void* document, const Value* parent, const void* parsed, std::string_view key)
+        : _document(document), _parent(parent), _parsed(parsed), _key(key) {}
     [[noreturn]] void Refuse(std::string_view expected) const;
+    std::string_view Source() const;
 
+    const void* _document;
+    const Value* _parent;  ///< none for the whole text
     const void* _parsed;
     std::string_view _key;
 };

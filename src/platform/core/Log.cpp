@@ -1,7 +1,13 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
+
+#include <fmt/core.h>
+
+#include "platform/core/Text.h"
 
 namespace Devaze::Platform::Log {
 namespace {
@@ -11,9 +17,30 @@ Sink& CurrentSink() {
     return *sink;
 }
 
-void Write(Level level, const char* tag, std::string_view line) {
+bool IsPlainAscii(std::string_view line) {
+    return std::ranges::all_of(line, [](char byte) { return byte >= ' ' && byte <= '~'; });
+}
+
+std::string Printable(std::string_view line) {
+    if (IsPlainAscii(line)) return std::string(line);
+    std::string printable;
+    printable.reserve(line.size());
+    while (!line.empty()) {
+        const char32_t character = Text::TakeFirst(line);
+        if (!Text::IsControl(character)) {
+            printable += Text::Encode({&character, 1});
+        } else {
+            const auto code = static_cast<uint32_t>(character);
+            printable += code < 0x80 ? fmt::format("\\x{:02x}", code) : fmt::format("\\u{:04x}", code);
+        }
+    }
+    return printable;
+}
+
+void Write(Level level, const char* tag, std::string_view text) {
+    const std::string line = Printable(text);
     if (const Sink& sink = CurrentSink()) return sink(level, line);
-    std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "[%s] %s\n", tag, line.c_str());
 }
 
 }  // namespace

@@ -53,7 +53,29 @@ TEST(JsonTest, ReadsWhatIsPresent) {
     EXPECT_EQ(outer.items[0].n, -1);
     EXPECT_EQ(outer.items[1].n, 3);
     EXPECT_TRUE(outer.flags.at("a_"));
-    EXPECT_EQ(outer.raw.text, "[1,{}]");
+    EXPECT_EQ(outer.raw.text, "[1, {}]");
+}
+
+TEST(JsonTest, ARawKeepsTheTextOfItsValueAndReadsBackAsThatTextDoes) {
+    const std::string deepest = std::string(Json::kMaxDepth - 1, '[') + "1e400" + std::string(Json::kMaxDepth - 1, ']');
+    for (const std::string text : {"1e400", "-1e400", "1e-400", "123456789012345678901234567890", "-0.0e+0", "true",
+                                   R"("a\u00e7\ud83d\ude00\n\"\\\/")", "\"ç😀\"", R"([ 1e400 , { "a" : -1e400 } ])",
+                                   R"({"a":1,"a":[1E400]})", R"({"a\u0062":1e-400})", deepest.c_str()}) {
+        const auto outer = Json::Read<Outer>(R"({"raw": )" + text + R"( , "big":1})");
+        EXPECT_EQ(outer.raw.text, text);
+        EXPECT_EQ(outer.big, 1);
+        EXPECT_EQ(Json::Write(Json::Read<Json::Raw>(outer.raw.text)), text);
+    }
+
+    const auto kept = Json::Read<std::map<std::string, Json::Raw>>(
+        R"({"a":[1,[2,{"b":1}]], "c":{"d":[1e400]}, "a":[3,{"b":-1e400}]})");
+    EXPECT_EQ(kept.at("a").text, R"([3,{"b":-1e400}])");
+    EXPECT_EQ(kept.at("c").text, R"({"d":[1e400]})");
+    const auto listed = Json::Read<std::vector<Outer>>(R"([{"raw":1e400}, {"raw": [-1e400], "raw" : {"a":[1e-400]}}])");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].raw.text, "1e400");
+    EXPECT_EQ(listed[1].raw.text, R"({"a":[1e-400]})");
+    EXPECT_EQ(Json::Read<Inner>(Json::Read<Outer>(R"({"raw":{"n":3,"extra":1e400}})").raw.text).n, 3);
 }
 
 TEST(JsonTest, RefusesWhatIsMalformedMistypedOrTooLarge) {

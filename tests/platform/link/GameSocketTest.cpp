@@ -77,6 +77,26 @@ TEST_F(GameSocketTest, HoldsWhatIsAskedWhileConnectingAndSpeaksTheDocumentedProt
     EXPECT_THAT(events, ElementsAre("m 9007199254740993 {", "100 s {}", "error", "error"));
 }
 
+TEST_F(GameSocketTest, UnknownKeysAreIgnoredWhateverNumberTheyHold) {
+    const auto puppet = std::make_shared<Puppet>();
+    Network.Listen("127.0.0.1", DevServer::kGamePort, puppet);
+    const auto connected = Open();
+    Pass(0.1);
+    puppet->peer->Send(R"({"type":"ok","id":1,"body":{"extra":1e400}})");
+    Await(connected);
+    const auto answered = socket->RpcAsync("ping");
+    Pass(0.1);
+
+    for (const char* text :
+         {R"({"type":"match","body":{"matchId":"m","op":1,"data":"d","extra":1e400}})",
+          R"({"type":"notice","extra":-1e400,"body":{"code":7,"subject":"s","content":"c","n":1e-400}})",
+          R"({"type":"ok","id":2,"body":{"payload":123456789012345678901234567890}})"}) {
+        puppet->peer->Send(text);
+    }
+    EXPECT_EQ(Await(answered), R"({"payload":123456789012345678901234567890})");
+    EXPECT_THAT(events, ElementsAre("m 1 d", "7 s c"));
+}
+
 TEST_F(GameSocketTest, AFailedConnectFailsWhatItHeldAndRaisesNoClosed) {
     const auto attempt = [&] {
         socket = Client->CreateSocket();
