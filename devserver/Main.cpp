@@ -25,12 +25,18 @@ void Print(const std::string& line) {
     std::cout << line << '\n' << std::flush;
 }
 
-void Run(const Options& options, const Ports& ports, bool offers) {
+struct Switches {
+    bool offers = false;
+    bool freshBots = false;
+};
+
+void Run(const Options& options, const Ports& ports, Switches switches) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
 
     Server server(options);
     server.Printed.Add(Print);
-    server.Get<OfferEvents>().Running = offers;
+    server.Get<OfferEvents>().Running = switches.offers;
+    server.Bots.Fresh = switches.freshBots;
     const Listener web(ports.address, ports.web, server.WebPort);
     const Listener game(ports.address, ports.game, server.GamePort);
     Print("Game server on " + ports.address + ":" + std::to_string(game.Port()) + ", web host on port " +
@@ -47,7 +53,7 @@ void Run(const Options& options, const Ports& ports, bool offers) {
 int main(int argc, char** argv) try {
     Options options;
     Ports ports;
-    bool offers = false;
+    Switches switches;
     CLI::App program("A stand-in for Pindorel's game server and web host, for development.");
     program.add_option("--state", options.StateFile, "File that keeps the accounts; without it nothing is kept");
     program.add_option("--seed", options.Seed, "Seed of the shuffles and the bots");
@@ -59,10 +65,11 @@ int main(int argc, char** argv) try {
     program.add_option("--web-port", ports.web, "Port of the web host")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
-    program.add_flag("--offers", offers, "Run one special offer after another");
+    program.add_flag("--offers", switches.offers, "Run one special offer after another");
+    program.add_flag("--fresh-bots", switches.freshBots, "Seat new bots, each with its own id and face, at every hand");
     CLI11_PARSE(program, argc, argv);
 
-    Run(options, ports, offers);
+    Run(options, ports, switches);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

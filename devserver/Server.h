@@ -10,6 +10,7 @@
 
 #include "devserver/Options.h"
 #include "devserver/core/Accounts.h"
+#include "devserver/core/BotCrowd.h"
 #include "devserver/core/Matches.h"
 #include "devserver/core/SeededRandom.h"
 #include "devserver/core/Sessions.h"
@@ -47,6 +48,7 @@ public:
     SocketHub Sockets{*this};
     MatchList Matches{*this};
     TestControls Controls{*this};
+    BotCrowd Bots;
     const std::shared_ptr<Service> GamePort;
     const std::shared_ptr<WebHost> WebPort;
 

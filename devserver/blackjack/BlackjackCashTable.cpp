@@ -1,5 +1,7 @@
 #include "devserver/blackjack/BlackjackCashTable.h"
 
+#include <algorithm>
+
 #include "devserver/Server.h"
 
 namespace Devaze::DevServer {
@@ -51,6 +53,11 @@ void BlackjackCashTable::Pay(BlackjackPlace& seat, int amount) {
 
 void BlackjackCashTable::OnRoundOver() {
     std::erase_if(Seats, [](const BlackjackPlace& seat) { return seat.Left; });
+    if (Host.Bots.Fresh) {
+        const auto bots = std::ranges::count_if(Seats, &BlackjackPlace::isBot);
+        std::erase_if(Seats, [](const BlackjackPlace& seat) { return seat.isBot; });
+        for (int bot = 0; bot < bots; ++bot) SeatBot();
+    }
     StartBetting();
 }
 

@@ -50,7 +50,7 @@ void BlackjackTable::SeatPerson(const Account& player) {
 }
 
 void BlackjackTable::SeatBot() {
-    TakeSeat({.userId = "bot-" + Host.Dice.Code(8), .isBot = true});
+    TakeSeat({.userId = Host.Bots.Fresh ? Host.Bots.NewId() : "bot-" + Host.Dice.Code(8), .isBot = true});
 }
 
 void BlackjackTable::TakeSeat(BjSeatDto who) {

@@ -44,7 +44,11 @@ Account* StakedMatch::PersonAt(int seat) const {
 }
 
 void StakedMatch::SeatBot(int seat) {
-    _seats[seat] = {"bot-" + std::to_string(seat), kBotNames.at(seat), kBotAvatars.at(seat), "", true};
+    if (Host.Bots.Fresh) {
+        _seats[seat] = {Host.Bots.NewId(), kBotNames.at(seat), 0, "", true};
+    } else {
+        _seats[seat] = {"bot-" + std::to_string(seat), kBotNames.at(seat), kBotAvatars.at(seat), "", true};
+    }
 }
 
 void StakedMatch::OnJoin(Account& player, const Metadata&) {

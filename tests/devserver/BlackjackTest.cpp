@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "devserver/blackjack/BlackjackRoom.h"
@@ -147,6 +149,26 @@ TEST_F(BlackjackTest, ATournamentRanksByChipsAndOnlyItsWaitingRoomRefunds) {
     Pass(40);
     EXPECT_EQ(chips, wallet - 200 + 600);
     EXPECT_EQ(AccountOf(bia).chips, wallet - 200);
+}
+
+TEST_F(BlackjackTest, FreshBotsTakeTheSeatsAnewAtEachRound) {
+    Host.Bots.Fresh = true;
+    Sit(ana);
+    std::set<std::string> met;
+    for (int round = 0; round < 3; ++round) {
+        UntilPhase("betting");
+        int bots = 0;
+        for (const BjSeatDto& seat : View(ana).seats) {
+            if (!seat.isBot) continue;
+            ++bots;
+            EXPECT_TRUE(met.insert(seat.userId).second) << seat.userId;
+            EXPECT_EQ(seat.avatar, 0);
+        }
+        EXPECT_EQ(bots, 2);
+        Send(ana, Op::BjBet, Payload("amount", 100));
+        Until([&] { return View(ana).phase != "betting"; });
+    }
+    EXPECT_EQ(Host.Bots.Met(), 3 * 2);
 }
 
 }  // namespace

@@ -133,6 +133,24 @@ TEST_F(TrucoTest, ABotReplacesALeaverAndTimeOutsPlayTheMatchToItsPrize) {
     EXPECT_THAT(paid, testing::ElementsAre(0, 900));
 }
 
+TEST_F(TrucoTest, FreshBotsAreNewPeopleAtEachMatch) {
+    Host.Bots.Fresh = true;
+    std::set<std::string> met;
+    for (int match = 0; match < 2; ++match) {
+        const std::string matchId = Join(ana, {"paulista", 4, 0});
+        Until([&] { return View(ana).matchPhase == "playing"; });
+        for (const TrucoSeatDto& seat : View(ana).seats) {
+            if (!seat.isBot) continue;
+            EXPECT_TRUE(met.insert(seat.userId).second) << seat.userId;
+            EXPECT_EQ(seat.avatar, 0);
+        }
+        Host.Controls.EndMatch(matchId);
+        Pass(0.3);
+    }
+    EXPECT_EQ(Count(met), 2 * 3);
+    EXPECT_EQ(Host.Bots.Met(), 2 * 3);
+}
+
 TEST_F(TrucoTest, OnlyAMatchThatIsPlayedCostsItsStake) {
     const std::string matchId = Join(ana);
     Await(ana.Socket->LeaveMatchAsync(matchId));

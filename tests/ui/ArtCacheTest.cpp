@@ -51,5 +51,48 @@ TEST(ArtCacheTest, ChangedFoldersRemakeOnlyWhatWasMadeFromResources) {
     EXPECT_EQ(painted, 2);
 }
 
+TEST(ArtCacheTest, ABoundedCacheDropsWhatWasAskedForLeastRecently) {
+    ArtCache<TexturePtr, int> cache(3);
+    int made = 0;
+    const auto get = [&](int key) { return cache.Get(key, [&] { return Painted(key + 1, made); }); };
+    for (const int key : {0, 1, 2}) get(key);
+    get(0);  // asked for again, so 1 is now the least recent
+    get(3);
+    EXPECT_EQ(cache.Size(), 3);
+    EXPECT_EQ(made, 4);
+    for (const int kept : {0, 2, 3}) get(kept);
+    EXPECT_EQ(made, 4);
+    get(1);
+    EXPECT_EQ(made, 5);
+
+    for (int key = 10; key < 200; ++key) get(key);
+    EXPECT_EQ(cache.Size(), 3);
+}
+
+TEST(ArtCacheTest, ADroppedPictureLivesOnWhereItIsShown) {
+    ArtCache<TexturePtr, int> cache(2);
+    int made = 0;
+    const auto get = [&](int key) { return cache.Get(key, [&] { return Painted(key + 1, made); }); };
+    const TexturePtr shown = get(7);
+    const std::weak_ptr<const Texture> unshown = get(8);
+    for (int key = 0; key < 4; ++key) get(key);
+
+    EXPECT_TRUE(unshown.expired());
+    EXPECT_EQ(shown->Width(), 8);
+    EXPECT_EQ(shown->Pixels().Width(), 8);
+    const TexturePtr again = get(7);
+    EXPECT_NE(again, shown);
+    EXPECT_EQ(again->Width(), 8);
+}
+
+TEST(ArtCacheTest, ACacheWithoutACapacityKeepsEverything) {
+    ArtCache<TexturePtr, int> cache;
+    int made = 0;
+    for (int key = 0; key < 1000; ++key) cache.Get(key, [&] { return Painted(1, made); });
+    for (int key = 0; key < 1000; ++key) cache.Get(key, [&] { return Painted(1, made); });
+    EXPECT_EQ(cache.Size(), 1000);
+    EXPECT_EQ(made, 1000);
+}
+
 }  // namespace
 }  // namespace Devaze::Game

@@ -82,5 +82,25 @@ TEST(CollectionTest, EachKindOfItemHasItsIcon) {
     EXPECT_FALSE(SamePicture(Collection::TicketSprite("prata").texture, Collection::TicketSprite("outro").texture));
 }
 
+TEST(CollectionTest, PicturesOfItemsNamedByTheServerAreLetGoOldestFirst) {
+    const std::pair<const char*, TexturePtr (*)(std::string_view)> kinds[]{
+        {"frame", Collection::FrameTexture},
+        {"cardback", Collection::CardBackTexture},
+        {"ticket", [](std::string_view id) { return Collection::TicketSprite(id).texture; }},
+    };
+    for (const auto& [kind, picture] : kinds) {
+        const std::weak_ptr<const Texture> first = picture("first");
+        const TexturePtr onScreen = picture("on-screen");
+        const TexturePtr recent = picture("recent");
+        for (int id = 0; id < 64; ++id) {
+            picture(std::to_string(id));
+            if (id % 8 == 0) EXPECT_EQ(picture("recent"), recent) << kind;
+        }
+        EXPECT_TRUE(first.expired()) << kind;
+        EXPECT_GT(onScreen->Pixels().Width(), 0) << kind;
+        EXPECT_NE(picture("on-screen"), onScreen) << kind;
+    }
+}
+
 }  // namespace
 }  // namespace Devaze::Testing

@@ -180,6 +180,7 @@ public:
         // Every frame of the hour runs at 60 a second and fills the draw list: in a release build that takes about half
         // a minute.
         _app.AfterFrame = [this] { Frame::Draw(_list); };
+        _app.Server.Bots.Fresh = true;
         _app.StartAsGuest();
         _start = _app.Time.RealSeconds();
     }
@@ -188,6 +189,8 @@ public:
     void PlayUntil(int slots) {
         for (; _slots < slots; ++_slots) PlaySlot(kGames[_slots % kGames.size()]);
     }
+
+    int PlayersMet() const { return _app.Server.Bots.Met(); }
 
 private:
     double Seconds() const { return _app.Time.RealSeconds() - _start; }
@@ -235,7 +238,7 @@ private:
 
 }  // namespace
 
-double MeasureRssGrowthPercent(const std::function<void()>& present) {
+HourFigures PlayAnHour(const std::function<void()>& present) {
     // The stand-in's bots time out and the player folds or leaves mid-hand: what that logs is expected here.
     const Log::Sink before = Log::SetSink([](Log::Level, std::string_view) {});
     const ScopeExit restore([&] { Log::SetSink(before); });
@@ -245,7 +248,7 @@ double MeasureRssGrowthPercent(const std::function<void()>& present) {
     const double first = Usage::RssMib();
     player.PlayUntil(kSlotsBeforeLastReading);
     const double last = Usage::RssMib();
-    return 100 * (last - first) / first;
+    return {.rssGrowthPercent = 100 * (last - first) / first, .playersMet = player.PlayersMet()};
 }
 
 }  // namespace Devaze::Testing

@@ -46,14 +46,15 @@ void PrintReport() {
     Window window("Pindorel", screen.width, screen.height);
     const double blankRss = BlankWindowRss(window);
     // Before the scenes, whose pictures would otherwise already be cached and swell the first reading.
-    const double growth = MeasureRssGrowthPercent([&] { Present(window); });
+    const HourFigures hour = PlayAnHour([&] { Present(window); });
     FrameMeter meter;
     RunScenes(window, meter);
 
     fmt::print(R"({{"start_ms": {:.1f}, "blank_window_ms": {:.1f}, )", start.appMs, start.blankMs);
     fmt::print(R"("peak_rss_mib": {:.1f}, "blank_window_rss_mib": {:.1f}, )", Usage::PeakRssMib(), blankRss);
     fmt::print(R"("frame_cpu_p99_ms": {:.3f}, "frame_cpu_worst_ms": {:.1f}, )", meter.CpuP99Ms(), meter.CpuWorstMs());
-    fmt::print("\"draw_calls_max\": {}, \"rss_growth_percent\": {:.2f}}}\n", meter.DrawCallsMax(), growth);
+    fmt::print("\"draw_calls_max\": {}, \"rss_growth_percent\": {:.2f}, ", meter.DrawCallsMax(), hour.rssGrowthPercent);
+    fmt::print("\"players_met\": {}}}\n", hour.playersMet);
 }
 
 }  // namespace Devaze::Testing

@@ -1,6 +1,7 @@
 #include "devserver/poker/tables/CashTable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "devserver/Server.h"
 #include "net/records/Op.h"
@@ -55,7 +56,9 @@ void CashTable::OnEnd() {
 }
 
 bool CashTable::PrepareHand() {
-    std::erase_if(Seats, [](const PokerSeat& seat) { return seat.Left || (seat.Bot && seat.Stack == 0); });
+    const bool renewBots = std::exchange(_renewBots, false);
+    std::erase_if(Seats,
+                  [&](const PokerSeat& seat) { return seat.Left || (seat.Bot && (seat.Stack == 0 || renewBots)); });
     if (PeopleCount() > 0) BalanceBots();
     return std::ranges::any_of(Seats, [this](const PokerSeat& seat) { return !seat.Bot && IsDealtIn(seat); });
 }
@@ -66,6 +69,7 @@ bool CashTable::IsDealtIn(const PokerSeat& seat) const {
 
 void CashTable::OnHandEnd(const PokerHand&) {
     PayThoseWhoLeft();
+    _renewBots = Host.Bots.Fresh;
 }
 
 void CashTable::Describe(TableViewDto& view, const std::string&) const {

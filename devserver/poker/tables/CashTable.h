@@ -44,6 +44,8 @@ private:
     void PayThoseWhoLeft();
 
     CashRules _rules;
+    /// A hand has ended with `BotCrowd::Fresh` on: the next seats new bots.
+    bool _renewBots = false;
 };
 
 }  // namespace Devaze::DevServer

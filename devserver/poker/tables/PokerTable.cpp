@@ -66,6 +66,7 @@ const PokerSeat& PokerTable::SeatBot(BotLevel level, int stack) {
 }
 
 const PokerSeat& PokerTable::SeatBot(const std::string& name, BotStyle style, int stack) {
+    if (Host.Bots.Fresh) return TakeSeat({.UserId = Host.Bots.NewId(), .Name = name, .Bot = style, .Stack = stack});
     int avatar = Host.Dice.Int(0, Items::kFreeAvatars) + 1;
     while (FindBy(Seats, &PokerSeat::Avatar, avatar)) avatar = avatar % Items::kFreeAvatars + 1;
     return TakeSeat({.UserId = "bot-" + std::to_string(++_botsSeated),

@@ -9,7 +9,20 @@
 namespace Devaze::Game::Avatars {
 namespace {
 
-ArtCache<TexturePtr, std::pair<int, int>> Cache;
+/// A screen shows at most about a hundred faces at once: a friends page with its lists full, a ranking page, a table of
+/// nine with its chat. Room for those with a margin lets a player go back to the last screens without a repaint, and
+/// keeps some 8 MB at the table's 128 pixels however many players an evening brings.
+constexpr int kPlayerFaces = 128;
+
+/// The numbered avatars, which the app's own pages offer and show: a few sizes of each, kept for the process.
+ArtCache<TexturePtr, std::pair<int, int>> NumberedFaces;
+/// Faces painted from any other seed, which the server's user ids and avatar numbers decide.
+ArtCache<TexturePtr, std::pair<int, int>> PlayerFaces(kPlayerFaces);
+
+bool IsNumbered(int seed) {
+    const int number = ProcTex::AvatarNumberOf(seed);
+    return number >= 1 && number <= Count;
+}
 
 }  // namespace
 
@@ -19,7 +32,8 @@ int Seed(int avatar, std::string_view userId) {
 }
 
 TexturePtr Texture(int seed, int size) {
-    return Cache.Get({seed, size}, [&] {
+    auto& cache = IsNumbered(seed) ? NumberedFaces : PlayerFaces;
+    return cache.Get({seed, size}, [&] {
         const TexturePtr shipped = LoadImage(seed, size);
         return shipped ? shipped : ProcTex::Avatar(seed, size);
     });

@@ -16,7 +16,8 @@ inline constexpr int FreeCount = 12;
 /// What every client paints this player from: the chosen avatar number, or without one the user id.
 int Seed(int avatar, std::string_view userId);
 
-/// The shipped picture, or else the painted portrait. Made once for each seed and size, so keep to a few sizes.
+/// The shipped picture, or else the painted portrait. Made once for each seed and size, so keep to a few sizes. The
+/// numbered avatars stay for the process; other players' faces only while they are among the last hundred or so.
 TexturePtr Texture(int seed, int size);
 Sprite SpriteOf(int seed, int size);
 

@@ -40,7 +40,7 @@ std::string TitleName(std::string_view id);
 /// How many tickets the player has for that kind of tournament.
 int Tickets(std::string_view tournamentId);
 
-// Pictures, made once per id.
+// Pictures, made once per id and kept while they are among the last few dozen asked for.
 TexturePtr CardBackTexture(std::string_view id);
 Sprite CardBackSprite(std::string_view id);
 TexturePtr FrameTexture(std::string_view id);

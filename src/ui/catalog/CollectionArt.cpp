@@ -12,9 +12,19 @@
 namespace Devaze::Game::Collection {
 namespace {
 
-ArtCache<TexturePtr> backs;
-ArtCache<TexturePtr> frames;
-ArtCache<Sprite> tickets;
+// Items are named by the server's ids, so each cache keeps only what a few screens show at once. The most pictures of
+// one kind that a screen shows is a profile shelf's 28 cells, or the nine seats and ten ranking rows of frames.
+
+/// A back is 256 × 358 pixels, some 370 KB: a shelf of them beside the equipped one.
+constexpr int kCardBacks = 32;
+/// A frame is 160 pixels square, some 100 KB: a shelf, or a table and a ranking page, with a margin.
+constexpr int kFrames = 48;
+/// A ticket is 128 pixels square: a shelf of them.
+constexpr int kTickets = 32;
+
+ArtCache<TexturePtr> backs(kCardBacks);
+ArtCache<TexturePtr> frames(kFrames);
+ArtCache<Sprite> tickets(kTickets);
 
 }  // namespace
 

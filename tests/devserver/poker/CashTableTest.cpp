@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "devserver/player/Profiles.h"
 #include "tests/devserver/poker/PokerFixture.h"
 
@@ -7,6 +10,21 @@ namespace {
 class CashTableTest : public PokerFixture {
 protected:
     void Sit(Guest& guest) { Enter(guest, guest.Client->JoinTableAsync("iniciante")); }
+
+    /// The bots that each of that many hands dealt in, by id, with the avatars that they chose.
+    std::vector<std::map<std::string, int>> BotsOfHands(Guest& guest, int hands) {
+        rig = {.Bots = 3, .Style = BotStyle::AlwaysCalls};
+        guest.Habit = "call";
+        Sit(guest);
+        std::vector<std::map<std::string, int>> bots(hands);
+        for (auto& hand : bots) {
+            UntilHandEnds(guest);
+            for (const PlayerViewDto& player : guest.View.players) {
+                if (player.isBot) hand[player.userId] = player.avatar;
+            }
+        }
+        return bots;
+    }
 
     Guest& ana = NewGuest();
 };
@@ -204,6 +222,28 @@ TEST_F(CashTableTest, RefusesWhatIsUnknownLockedOrTooDear) {
         EXPECT_EQ(ana.Own->chips, 300'000 - preset.buyIn) << preset.id;
         Leave(ana);
     }
+}
+
+TEST_F(CashTableTest, BotsKeepTheirSeatsFromHandToHand) {
+    const auto hands = BotsOfHands(ana, 3);
+    EXPECT_THAT(hands[0], SizeIs(3));
+    EXPECT_EQ(hands[1], hands[0]);
+    EXPECT_EQ(hands[2], hands[0]);
+    EXPECT_EQ(server.Bots.Met(), 0);
+}
+
+TEST_F(CashTableTest, FreshBotsAreNewPeopleAtEveryHandWithFacesOfTheirOwn) {
+    server.Bots.Fresh = true;
+    const auto hands = BotsOfHands(ana, 3);
+    std::set<std::string> met;
+    for (const auto& hand : hands) {
+        EXPECT_THAT(hand, SizeIs(3));
+        for (const auto& [id, avatar] : hand) {
+            EXPECT_TRUE(met.insert(id).second) << id;
+            EXPECT_EQ(avatar, 0) << id;
+        }
+    }
+    EXPECT_GE(server.Bots.Met(), 9);
 }
 
 }  // namespace

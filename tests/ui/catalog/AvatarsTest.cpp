@@ -28,6 +28,22 @@ TEST(AvatarsTest, EachSeedAndSizeIsPaintedOnce) {
     EXPECT_NE(Avatars::Texture(7933, 32), small);
 }
 
+TEST(AvatarsTest, FacesOfPlayersMetAreLetGoButTheNumberedAvatarsStay) {
+    const std::weak_ptr<const Texture> firstMet = Avatars::Texture(Avatars::Seed(0, "met-0"), 8);
+    const TexturePtr onScreen = Avatars::Texture(Avatars::Seed(0, "met-1"), 8);
+    const std::weak_ptr<const Texture> numbered = Avatars::Texture(Avatars::Seed(3, "met-2"), 8);
+    const std::weak_ptr<const Texture> unknownNumber = Avatars::Texture(Avatars::Seed(Avatars::Count + 1, ""), 8);
+    for (int player = 3; player < 2000; ++player)
+        Avatars::Texture(Avatars::Seed(0, "met-" + std::to_string(player)), 8);
+
+    EXPECT_TRUE(firstMet.expired());
+    EXPECT_TRUE(unknownNumber.expired());
+    EXPECT_FALSE(numbered.expired());
+    EXPECT_EQ(Avatars::Texture(Avatars::Seed(3, ""), 8), numbered.lock());
+    EXPECT_EQ(onScreen->Pixels().Width(), 8);
+    EXPECT_NE(Avatars::Texture(Avatars::Seed(0, "met-1"), 8), onScreen);
+}
+
 TEST(AvatarsTest, AShippedPictureReplacesThePaintedOne) {
     const Color32 painted = CentreOfAvatar(1);
     {
