@@ -1,10 +1,10 @@
 #include "platform/host/Host.h"
 
+#include <cstdio>
 #include <thread>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Files.h"
-#include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scheduler.h"
 #include "platform/host/DesktopDevice.h"
@@ -35,7 +35,7 @@ int Host::Main(int argc, char** argv, const std::function<void(Host&)>& program)
         program(host);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
-        Log::Error(std::string(kTitle) + ": " + failure.what());
+        std::fprintf(stderr, "%s: %s\n", kTitle, failure.what());
         return EXIT_FAILURE;
     }
 }
