@@ -184,11 +184,13 @@ void TableChat::CheckSupport() {
 
 void TableChat::Receive(const ChatMsgDto& message) {
     if (message.text.empty() || !Settings::Chat() || Blocklist::IsBlocked(message.userId)) return;
-    const bool mine = _net && message.userId == _net->UserId();
-    if (!_panel->List().Add(message, mine)) return;
+    ChatMsgDto line = message;
+    line.text = Text::Cut(message.text, ChatPanel::MaxLen);  // no longer than a player may send
+    const bool mine = _net && line.userId == _net->UserId();
+    if (!_panel->List().Add(line, mine)) return;
 
     if (!mine && !IsOpen()) _toggle->AddUnread();
-    if (Bubble) Bubble(message);
+    if (Bubble) Bubble(line);
     if (!mine) Sfx::Play(Sfx::Kind::Pop, 0.25f);
 }
 

@@ -35,7 +35,7 @@ public:
     /// Whether the panel is open and covers that point of the screen.
     bool Contains(Vec2 screenPoint) const;
     void RefreshVisibility();
-    /// Adds a message as if the server had pushed it.
+    /// Adds a message as if the server had pushed it, cut to the length that a player may send.
     void Receive(const ChatMsgDto& message);
 
     /// A message cut to fit a seat's bubble.

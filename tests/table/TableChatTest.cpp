@@ -5,10 +5,12 @@
 #include "devserver/chat/Chat.h"
 #include "net/PokerClient.h"
 #include "net/records/Op.h"
+#include "platform/core/Text.h"
 #include "platform/widgets/ScrollView.h"
 #include "support/ExpectedLog.h"
 #include "support/app/ChatRig.h"
 #include "table/WebInputBridge.h"
+#include "table/chat/ChatPanel.h"
 #include "ui/Settings.h"
 #include "ui/catalog/Blocklist.h"
 
@@ -202,6 +204,17 @@ TEST_F(TableChatTest, KeepsFiftyMessagesAndEachIdOnce) {
     Push({.userId = "p3", .text = "sem id"});
     EXPECT_TRUE(SeesExactly("linha 1"));
     EXPECT_EQ(std::ranges::count(VisibleTexts(), "sem id"), 2);
+}
+
+TEST_F(TableChatTest, AnIncomingLineIsCutToWhatAPlayerCanSend) {
+    SitAndOpen();
+    // Each as long as a socket message allows.
+    const std::string accents = Text::Replace(std::string(499'999, '.'), ".", "\u0301");
+    for (const std::string& text : {"a" + accents, std::string((1 << 20) - 200, 'w')}) {
+        Push({.userId = "p3", .text = text});
+        const std::string kept = List().Content().Children().back()->Child("Body")->Find<Label>()->Text();
+        EXPECT_EQ(kept, Text::Cut(text, ChatPanel::MaxLen));
+    }
 }
 
 TEST_F(TableChatTest, FollowsNewMessagesUnlessScrolledBack) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "net/PokerClient.h"
+#include "platform/core/Text.h"
 #include "support/app/TableRig.h"
 #include "support/ui/PlainDealerArt.h"
 #include "ui/Settings.h"
@@ -166,6 +167,20 @@ TEST_F(TableViewTest, TheShowdownLightsTheWinnersFiveCardsAndPaysOnce) {
     Sounds.Played.clear();
     Show(view, 1);
     EXPECT_THAT(Sounds.Played, IsEmpty());
+}
+
+TEST_F(TableViewTest, AHandNameOfAnyLengthIsCutInItsBubble) {
+    TableViewDto view = Showdown(2);
+    for (PlayerViewDto& player : view.players) player.handName = "Flush, " + std::string(1 << 20, 'x');
+    Show(view, 1);
+    for (const char* bubble : {"Seat0/Result", "Seat1/Result"}) {
+        const std::vector<std::string> texts = TextsOn(bubble);
+        ASSERT_FALSE(texts.empty()) << bubble;
+        EXPECT_TRUE(texts.front().starts_with("Flush,")) << bubble;
+        for (const std::string& line : Text::Split(StripMarkup(texts.front()), '\n')) {
+            EXPECT_LE(Text::Length(line), 60) << bubble;
+        }
+    }
 }
 
 TEST_F(TableViewTest, TheRivalsFacesShowBelowTheTopButtons) {

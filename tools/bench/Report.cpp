@@ -5,6 +5,7 @@
 #include "platform/host/Window.h"
 #include "support/ExpectedLog.h"
 #include "tools/bench/FrameMeter.h"
+#include "tools/bench/Hostile.h"
 #include "tools/bench/LongPlay.h"
 #include "tools/bench/StartUp.h"
 #include "tools/bench/Usage.h"
@@ -49,10 +50,12 @@ void PrintReport() {
     const HourFigures hour = PlayAnHour([&] { Present(window); });
     FrameMeter meter;
     RunScenes(window, meter);
+    const double hostileMs = MeasureHostileWorstMs();
 
     fmt::print(R"({{"start_ms": {:.1f}, "blank_window_ms": {:.1f}, )", start.appMs, start.blankMs);
     fmt::print(R"("peak_rss_mib": {:.1f}, "blank_window_rss_mib": {:.1f}, )", Usage::PeakRssMib(), blankRss);
     fmt::print(R"("frame_cpu_p99_ms": {:.3f}, "frame_cpu_worst_ms": {:.1f}, )", meter.CpuP99Ms(), meter.CpuWorstMs());
+    fmt::print(R"("hostile_frame_worst_ms": {:.1f}, )", hostileMs);
     fmt::print("\"draw_calls_max\": {}, \"rss_growth_percent\": {:.2f}, ", meter.DrawCallsMax(), hour.rssGrowthPercent);
     fmt::print("\"players_met\": {}}}\n", hour.playersMet);
 }

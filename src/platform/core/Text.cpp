@@ -11,10 +11,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-int UnitsOf(char32_t character) {
-    return character > 0xFFFF ? 2 : 1;
-}
-
 utf8proc_category_t CategoryOf(char32_t character) {
     return utf8proc_category(static_cast<utf8proc_int32_t>(character));
 }
@@ -68,7 +64,7 @@ std::string Encode(std::u32string_view characters) {
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;
     for (const char32_t character : Decode(text)) {
-        if (UnitsOf(character) == 1) {
+        if (Length(character) == 1) {
             units += static_cast<char16_t>(character);
         } else {
             units += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
@@ -78,19 +74,28 @@ std::u16string ToUtf16(std::string_view text) {
     return units;
 }
 
+int Length(char32_t character) {
+    return character > 0xFFFF ? 2 : 1;
+}
+
 int Length(std::string_view text) {
     int units = 0;
-    while (!text.empty()) units += UnitsOf(TakeFirst(text));
+    while (!text.empty()) units += Length(TakeFirst(text));
     return units;
 }
 
 std::string Cut(std::string_view text, int units) {
     size_t kept = 0;
     for (std::string_view rest = text; !rest.empty() && units > 0;) {
-        units -= UnitsOf(TakeFirst(rest));
+        units -= Length(TakeFirst(rest));
         if (units >= 0) kept = text.size() - rest.size();
     }
     return std::string(text.substr(0, kept));
+}
+
+bool StartsCluster(char32_t before, char32_t after, int32_t& state) {
+    return utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(before), static_cast<utf8proc_int32_t>(after),
+                                            &state);
 }
 
 bool IsSpace(char32_t character) {

@@ -20,8 +20,13 @@ std::u16string ToUtf16(std::string_view text);
 
 /// The length in UTF-16 units.
 int Length(std::string_view text);
+int Length(char32_t character);
 /// The longest beginning of at most that many UTF-16 units. It never splits a character.
 std::string Cut(std::string_view text, int units);
+
+/// Whether a new grapheme cluster, what a reader takes for one character, starts at `after`. `state` carries what
+/// came before from one call to the next; it starts at 0.
+bool StartsCluster(char32_t before, char32_t after, int32_t& state);
 
 bool IsSpace(char32_t character);
 bool IsLetterOrDigit(char32_t character);

@@ -44,6 +44,19 @@ std::string StripMarkup(std::string_view markup);
 /// corner, y up. Laying out again reuses the memory.
 class TextLayout {
 public:
+    /// What a text costs is bounded, however long or odd it is. Only its first `LongestText` UTF-16 units, tags
+    /// included, are laid out: the longest text that the app sets has some 550. A grapheme cluster, a letter with its
+    /// marks, draws only its first `LongestCluster` units, which hold the longest emoji sequence (15); what it has past
+    /// them takes no room. The shaper looks back over all the marks before each one, so a cluster's time grows with
+    /// the square of its length: 64,000 accents on one letter took 12 s. Runs of one face and emphasis are shaped
+    /// `LongestRun` characters at a time, cut after a space where there is one (no font of the app kerns a space with
+    /// what follows it), since for some characters in some fonts, such as soft hyphens in Cinzel, the shaper's time
+    /// grows with the square of a run too. The worst text then takes about 1.5 ms to lay out, and 1 MiB of plain
+    /// text 0.3 ms.
+    static constexpr int LongestText = 2048;
+    static constexpr int LongestCluster = 32;
+    static constexpr int LongestRun = 256;
+
     void Build(std::string_view text, const TextStyle& style, Vec2 box);
 
     /// The width of the widest line and the height of all lines.
@@ -51,6 +64,8 @@ public:
     /// The size the text was set in, which best fit chooses.
     float FontSize() const { return _fontSize; }
     int LineCount() const;
+    /// How many glyphs it draws; a space draws none.
+    int GlyphCount() const { return static_cast<int>(_glyphs.size()); }
 
     /// For plain text: the caret before the character (code point) with that index, or after the last one. Its width is
     /// 0.

@@ -17,6 +17,8 @@ namespace {
 constexpr float kSpeechPopSeconds = 0.28f;
 constexpr float kReactionAlpha = 0.92f, kChatAlpha = 0.94f;
 constexpr Vec3 kFloatOrigin{0, 0.3f, -0.06f};
+/// In UTF-16 units: more than the longest name of a hand, which has some 40. The bubble is sized to it.
+constexpr int kLongestHandName = 60;
 
 /// In characters and lines.
 Vec2 ExtentOf(std::string_view text) {
@@ -28,8 +30,8 @@ Vec2 ExtentOf(std::string_view text) {
 
 /// With markup.
 std::string ResultText(const TableState& state, const PlayerViewDto& player) {
-    std::string text =
-        EscapeMarkup(state.IsMe(player.userId) ? Text::Replace(player.handName, ", ", ",\n") : player.handName);
+    const std::string name = Text::Cut(player.handName, kLongestHandName);
+    std::string text = EscapeMarkup(state.IsMe(player.userId) ? Text::Replace(name, ", ", ",\n") : name);
     for (const PayoutDto& payout : state.View.payouts) {
         if (payout.userId != player.userId) continue;
         text += fmt::format("{}<color=#{}>+{}</color>", text.empty() ? "" : "\n", ExtraFmt::GoodHex(), payout.amount);

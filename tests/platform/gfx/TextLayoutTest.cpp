@@ -117,6 +117,58 @@ TEST(TextLayoutTest, HostileTextsAndSizesAreHarmless) {
     EXPECT_EQ(Laid("a", {.bestFitMin = 50, .bestFitMax = 20}).FontSize(), 20);
 }
 
+/// A letter with that many acute accents after it.
+std::string Accented(int marks) {
+    return "a" + Text::Replace(std::string(marks, '.'), ".", "\u0301");
+}
+
+TEST(TextLayoutTest, AnyTextIsLaidOutToABoundedLength) {
+    const std::string wide(1 << 20, 'W');
+    EXPECT_EQ(Laid(wide).GlyphCount(), TextLayout::LongestText);
+    EXPECT_EQ(Laid(wide).Extent(), Laid(wide.substr(0, TextLayout::LongestText)).Extent());
+
+    // The cut counts UTF-16 units and keeps whole characters.
+    const std::string faces = "a" + Text::Replace(std::string(TextLayout::LongestText, '.'), ".", "😀");
+    EXPECT_EQ(Laid(faces).GlyphCount(), TextLayout::LongestText / 2);
+
+    const std::string tagged = Text::Replace(std::string(1 << 17, '.'), ".", "<b>x</b>");
+    EXPECT_EQ(Laid(tagged, {.size = 20, .markup = true}).GlyphCount(), TextLayout::LongestText / 8);
+}
+
+TEST(TextLayoutTest, AClusterDrawsABoundedNumberOfMarks) {
+    const int most = Laid(Accented(TextLayout::LongestCluster - 1)).GlyphCount();
+    EXPECT_GT(most, TextLayout::LongestCluster / 2);
+    for (const int marks : {TextLayout::LongestCluster, 1000, 499'999}) {
+        const TextLayout layout = Laid(Accented(marks));
+        EXPECT_EQ(layout.GlyphCount(), most) << marks;
+        EXPECT_EQ(layout.Extent(), Laid("a").Extent()) << marks;
+    }
+    // Marks with no letter before them are one cluster too, and each letter starts its own.
+    EXPECT_EQ(Laid(Accented(5000).substr(1)).GlyphCount(), TextLayout::LongestCluster);
+    std::string row;
+    for (int letter = 0; letter < 20; ++letter) row += Accented(40);
+    EXPECT_EQ(Laid(row).GlyphCount(), 20 * most);
+
+    const std::string family = "👨‍👩‍👧‍👦";
+    EXPECT_EQ(Laid(family + family).GlyphCount(), 2 * Laid(family).GlyphCount());
+    EXPECT_GE(Laid(family).GlyphCount(), 4);
+}
+
+TEST(TextLayoutTest, LongRunsAreShapedInPiecesThatLoseNoGlyph) {
+    const struct {
+        std::string piece;
+        int glyphs;
+    } cases[] = {{"m", 1}, {"Pote ", 4}, {"ação, ", 5}};
+    for (const auto& [piece, glyphs] : cases) {
+        std::string text;
+        while (Text::Length(text) + Text::Length(piece) <= TextLayout::LongestText) text += piece;
+        const int pieces = Text::Length(text) / Text::Length(piece);
+        const TextLayout layout = Laid(text);
+        EXPECT_EQ(layout.GlyphCount(), pieces * glyphs) << piece;
+        EXPECT_NEAR(layout.Extent().x, pieces * WidthOf(piece), layout.Extent().x * 1e-4f) << piece;
+    }
+}
+
 TEST(TextLayoutTestFonts, AMissingOrBrokenFontIsAbsent) {
     const Testing::TempAssets assets;
     Files::WriteAtomically(Resources::Folders().front() + "/Fonts/Broken.ttf", "not a font");
