@@ -2,6 +2,8 @@
 
 #include "ui/Formats.h"
 #include "ui/catalog/Avatars.h"
+#include "ui/catalog/Collection.h"
+#include "ui/kit/PaintSoon.h"
 
 namespace Devaze::Game {
 
@@ -14,18 +16,25 @@ Portrait::Portrait(const UiKit& app, Node& parent, Rect area, float ringMargin) 
 
 void Portrait::ShowFace(int seed, const std::string& frameId) const {
     constexpr int kFacePixels = 96;
-    ShowPicture(Avatars::SpriteOf(seed, kFacePixels));
-    if (frameId.empty()) return;
-    _app->ApplyFrame(_ring, frameId, kWhite);
-    _ring->Show();
+    const bool painted =
+        Avatars::IsPainted(seed, kFacePixels) && (frameId.empty() || Collection::IsIconPainted("frame", frameId));
+    _ring->Hide();
+    PaintSoon::Show(*_picture, painted, [app = _app, ring = _ring, seed, frameId](Image& picture) {
+        picture.SetSprite(Avatars::SpriteOf(seed, kFacePixels)).Show();
+        if (frameId.empty() || !ring) return;
+        app->ApplyFrame(*ring, frameId, kWhite);
+        ring->Show();
+    });
 }
 
 void Portrait::ShowPicture(Sprite picture) const {
+    PaintSoon::Forget(*_picture);
     _picture->SetSprite(std::move(picture)).Show();
     _ring->Hide();
 }
 
 void Portrait::Hide() const {
+    PaintSoon::Forget(*_picture);
     _picture->Hide();
     _ring->Hide();
 }

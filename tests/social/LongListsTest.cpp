@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "root/ShownRows.h"
 #include "support/app/ProfileRoutes.h"
+#include "ui/art/PaintBudget.h"
 
 namespace Devaze::Testing {
 namespace {
@@ -74,6 +76,27 @@ TEST_F(LongListsTest, AReplyFarBeyondAListsBoundBuildsOnlyTheBoundsRows) {
         EXPECT_THAT(ListRows(), UnorderedElementsAreArray(rows)) << list;
         Back();
     }
+}
+
+TEST_F(LongListsTest, FacesNeverSeenBeforeArePaintedAFewAFrameUntilEveryRowHasOne) {
+    std::string friends = "[";
+    for (int i = 0; i < kMost; ++i)
+        friends += fmt::format(R"({}{{"userId":"stranger-{}","name":"A"}})", i ? "," : "", i);
+    Server.Controls.Replace("get_friends", R"({"friends":)" + friends + "]}");
+    StartAsGuest();
+
+    OpenFriends(*this);
+    const int firstFrame = ActiveInLists("Avatar");
+    EXPECT_GT(firstFrame, 0);
+    EXPECT_LT(firstFrame, kMost / 2);
+    for (int shown = firstFrame, frame = 0; shown < kMost; ++frame) {
+        Step();
+        const int now = ActiveInLists("Avatar");
+        ASSERT_LE(now - shown, PaintBudget::kPerFrame) << "frame " << frame;
+        ASSERT_LT(frame, kMost) << "the faces stopped coming";
+        shown = now;
+    }
+    EXPECT_EQ(ActiveInLists("Avatar"), kMost);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/catalog/Avatars.h"
 #include "ui/catalog/Collection.h"
 #include "ui/kit/Fitted.h"
+#include "ui/kit/PaintSoon.h"
 #include "ui/sound/Sfx.h"
 
 namespace Devaze::Game {
@@ -90,8 +91,11 @@ void CosmeticShopPanel::BuildRow(const CosmeticDto& item, float y) {
         Sfx::Play(Sfx::Kind::Click, 0.7f);
         Select(id);
     });
-    PlaceCentered(App.Img(row, "Icon", Collection::IconOf(item.kind, item.id).sprite), {70, 46}, Kinds[_tab].rowIcon)
-        .SetKeepAspect();
+    Image& icon = PlaceCentered(App.Img(row, "Icon", Sprite()), {70, 46}, Kinds[_tab].rowIcon).SetKeepAspect();
+    PaintSoon::Show(icon, Collection::IsIconPainted(item.kind, item.id),
+                    [kind = item.kind, id = item.id](Image& shown) {
+                        shown.SetSprite(Collection::IconOf(kind, id).sprite).Show();
+                    });
     Fitted(Place(App.T(row, "Name", 30, Align::Left, Lux::Ink), {140, 8, 500, 76}), 16, 30)
         .SetText(CleanName(item.name));
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/gfx/Texture.h"
+#include "ui/art/PaintBudget.h"
 
 namespace Devaze::Game {
 
@@ -16,7 +17,8 @@ namespace Devaze::Game {
 ///
 /// The app's own pictures, whose keys it names itself, are kept for the life of the process. A cache keyed by the
 /// server's ids or seeds is given a capacity, and drops the picture asked for least recently to make room: whoever
-/// shows it holds its own handle, so it stays on screen and is made again only when asked for again.
+/// shows it holds its own handle, so it stays on screen and is made again only when asked for again. What such a
+/// cache paints counts against the frame's `PaintBudget`.
 template <class Value = Platform::Sprite, class Key = std::string>
 class ArtCache {
 public:
@@ -37,12 +39,16 @@ public:
             return found->second.value;
         }
         const int readsBefore = Platform::Resources::Reads();
+        if (_capacity > 0) PaintBudget::Spend();
         Value value = make();
         const bool readResources = Platform::Resources::Reads() != readsBefore;
         const auto made = _made.insert_or_assign(key, Made{std::move(value), readResources, ++_uses}).first;
         if (_capacity > 0 && static_cast<int>(_made.size()) > _capacity) DropLeastRecent();
         return made->second.value;
     }
+
+    /// Whether asking for the key would paint nothing.
+    bool Has(const Key& key) const { return _made.contains(key); }
 
     /// How many pictures are kept.
     int Size() const { return static_cast<int>(_made.size()); }

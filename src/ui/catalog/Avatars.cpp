@@ -24,6 +24,10 @@ bool IsNumbered(int seed) {
     return number >= 1 && number <= Count;
 }
 
+ArtCache<TexturePtr, std::pair<int, int>>& CacheOf(int seed) {
+    return IsNumbered(seed) ? NumberedFaces : PlayerFaces;
+}
+
 }  // namespace
 
 int Seed(int avatar, std::string_view userId) {
@@ -32,7 +36,7 @@ int Seed(int avatar, std::string_view userId) {
 }
 
 TexturePtr Texture(int seed, int size) {
-    auto& cache = IsNumbered(seed) ? NumberedFaces : PlayerFaces;
+    auto& cache = CacheOf(seed);
     return cache.Get({seed, size}, [&] {
         const TexturePtr shipped = LoadImage(seed, size);
         return shipped ? shipped : ProcTex::Avatar(seed, size);
@@ -41,6 +45,10 @@ TexturePtr Texture(int seed, int size) {
 
 Sprite SpriteOf(int seed, int size) {
     return ProcTex::Plain(Texture(seed, size));
+}
+
+bool IsPainted(int seed, int size) {
+    return CacheOf(seed).Has({seed, size});
 }
 
 TexturePtr LoadImage(int seed, int size) {

@@ -20,6 +20,8 @@ int Seed(int avatar, std::string_view userId);
 /// numbered avatars stay for the process; other players' faces only while they are among the last hundred or so.
 TexturePtr Texture(int seed, int size);
 Sprite SpriteOf(int seed, int size);
+/// Whether `Texture` would paint nothing.
+bool IsPainted(int seed, int size);
 
 /// The shipped picture of an avatar number's seed, cut to a circle; null when there is none. Not cached.
 TexturePtr LoadImage(int seed, int size);

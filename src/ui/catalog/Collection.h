@@ -55,6 +55,8 @@ struct Icon {
 
 /// The picture of a "frame", "cardback", "felt", "avatar" or "ticket". Any other item has an empty sprite.
 Icon IconOf(std::string_view kind, std::string_view id);
+/// Whether `IconOf` would paint nothing.
+bool IsIconPainted(std::string_view kind, std::string_view id);
 
 /// Forgets the pictures. Those on screen stay alive.
 void ClearCache();

@@ -78,6 +78,16 @@ Icon IconOf(std::string_view kind, std::string_view id) {
     return {};
 }
 
+bool IsIconPainted(std::string_view kind, std::string_view id) {
+    if (kind == "frame") return frames.Has(std::string(id));
+    if (kind == "cardback") return backs.Has(std::string(id));
+    if (kind == "ticket") return tickets.Has(std::string(id));
+    if (kind == "avatar") {
+        if (const auto number = Text::ParseInt(id)) return Avatars::IsPainted(Avatars::Seed(*number, ""), 96);
+    }
+    return true;
+}
+
 void ClearCache() {
     backs.Clear();
     frames.Clear();

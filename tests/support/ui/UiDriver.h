@@ -94,6 +94,8 @@ public:
     /// The rows of each shown list, from back to front. A list is a scroll view named "ListView", and its rows are
     /// the nodes that it scrolls.
     std::vector<int> ListRows() const;
+    /// How many active nodes of that name the rows of the shown lists hold, a scroll away included.
+    int ActiveInLists(std::string_view name) const;
 
     /// These also find what is scrolled out of sight.
     Label& FindLabel(std::string_view text) const;

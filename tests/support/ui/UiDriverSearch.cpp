@@ -67,6 +67,12 @@ bool TapReaches(const Sight& sight, Node& node, Vec2 point) {
     return Enclosing<Control>(hit) && !isVeil && !Sight::Covers(*hit, point);
 }
 
+int ActiveUnder(const Node& node, std::string_view name) {
+    int active = node.IsActive() && node.Name() == name;
+    for (const auto& child : node.Children()) active += ActiveUnder(*child, name);
+    return active;
+}
+
 }  // namespace
 
 std::vector<std::string> UiDriver::VisibleTexts() const {
@@ -96,6 +102,16 @@ std::vector<int> UiDriver::ListRows() const {
         rows.push_back(Count(view->Content().Children()));
     }
     return rows;
+}
+
+int UiDriver::ActiveInLists(std::string_view name) const {
+    const Sight sight;
+    int active = 0;
+    for (Node* node : sight.Nodes()) {
+        const auto* view = dynamic_cast<ScrollView*>(node);
+        if (view && view->Name() == "ListView") active += ActiveUnder(view->Content(), name);
+    }
+    return active;
 }
 
 Label& UiDriver::FindLabel(std::string_view text) const {
