@@ -24,7 +24,7 @@ void BlackjackCashTable::OnJoin(Account& player, const Metadata&) {
     SeatPerson(player);
     if (Now != Phase::Lobby) return;
 
-    for (int bot = 0; bot < _bots && HasRoom(); ++bot) SeatBot();
+    for (int bot = 0; bot < BotsWanted() && HasRoom(); ++bot) SeatBot();
     StartBetting();
 }
 
@@ -41,6 +41,10 @@ void BlackjackCashTable::OnEnd() {
     }
 }
 
+int BlackjackCashTable::BotsWanted() const {
+    return Host.Bots.Fresh ? kSeats : _bots;
+}
+
 int BlackjackCashTable::ChipsOf(const BlackjackPlace& seat) const {
     const Account* player = Host.Accounts.Find(seat.userId);
     return player ? player->chips : MaxBet;  // a bot never runs out
@@ -54,9 +58,8 @@ void BlackjackCashTable::Pay(BlackjackPlace& seat, int amount) {
 void BlackjackCashTable::OnRoundOver() {
     std::erase_if(Seats, [](const BlackjackPlace& seat) { return seat.Left; });
     if (Host.Bots.Fresh) {
-        const auto bots = std::ranges::count_if(Seats, &BlackjackPlace::isBot);
         std::erase_if(Seats, [](const BlackjackPlace& seat) { return seat.isBot; });
-        for (int bot = 0; bot < bots; ++bot) SeatBot();
+        while (HasRoom()) SeatBot();
     }
     StartBetting();
 }

@@ -18,6 +18,8 @@ private:
     void OnJoin(Account& player, const Metadata& metadata) override;
     void OnLeave(Account& player) override;
     void OnEnd() override;
+    /// A busy server's table has no seat free.
+    int BotsWanted() const;
     int ChipsOf(const BlackjackPlace& seat) const override;
     void Pay(BlackjackPlace& seat, int amount) override;
     void OnRoundOver() override;

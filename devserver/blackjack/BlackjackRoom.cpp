@@ -74,7 +74,7 @@ QuickJoinDto BlackjackRoom::Find(const Account& caller, const Offer* offer, int 
 
     Host.CheckMayPlay(caller);
     if (caller.chips < offer->*price) throw Refusal("fichas insuficientes");
-    const Table* open = find([](const Table& table) { return table.HasRoom(); });
+    const Table* open = find([this](const Table& table) { return table.HasRoom() && !Host.Bots.Deserted(table); });
     return {(open ? *open : Host.Matches.Open<Table>(Rig, *offer)).Id};
 }
 

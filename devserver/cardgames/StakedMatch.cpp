@@ -54,7 +54,7 @@ void StakedMatch::SeatBot(int seat) {
 void StakedMatch::OnJoin(Account& player, const Metadata&) {
     if (!HasRoom()) throw Refusal("mesa cheia");
     CheckStake(player, Table.stake);
-    if (Present().empty()) Pause(_pace.Room);
+    if (Present().empty()) Pause(Host.Bots.RoomSeconds(_pace.Room));
     _seats[SeatOf("")] = {player.id, player.name, player.avatar, player.frame};
 }
 
@@ -102,7 +102,7 @@ void StakedMatch::Start() {
 void StakedMatch::Await(int seat, double extraSeconds) {
     Pause(extraSeconds + _pace.Turn);
     _awaited = seat;
-    _botMovesAt = Clock::Real() + extraSeconds + _pace.Bot;
+    _botMovesAt = Clock::Real() + extraSeconds + Host.Bots.ThinkSeconds(_pace.Bot);
 }
 
 void StakedMatch::Pause(double seconds) {

@@ -131,7 +131,7 @@ QuickJoinDto Poker::JoinCash(const Account& caller, const CashRules& rules) {
     const CashTable* chosen = nullptr;
     for (const CashTable* table : Host.Matches.All<CashTable>()) {
         if (table->Info.Name != rules.Name || !table->Info.Code.empty()) continue;
-        if (table->HasPlayer(caller.id) || (!chosen && table->HasRoom())) chosen = table;
+        if (table->HasPlayer(caller.id) || (!chosen && table->HasRoom() && !Host.Bots.Deserted(*table))) chosen = table;
     }
     return {chosen ? chosen->Id : Host.Matches.Open<CashTable>(rules).Id, rules.TierId};
 }

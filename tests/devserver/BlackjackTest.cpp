@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "devserver/blackjack/BlackjackRoom.h"
+#include "devserver/blackjack/BlackjackTable.h"
 #include "net/Payload.h"
 #include "net/records/BlackjackRecords.h"
 #include "net/records/MessageRecords.h"
@@ -151,24 +152,32 @@ TEST_F(BlackjackTest, ATournamentRanksByChipsAndOnlyItsWaitingRoomRefunds) {
     EXPECT_EQ(AccountOf(bia).chips, wallet - 200);
 }
 
-TEST_F(BlackjackTest, FreshBotsTakeTheSeatsAnewAtEachRound) {
-    Host.Bots.Fresh = true;
-    Sit(ana);
-    std::set<std::string> met;
-    for (int round = 0; round < 3; ++round) {
-        UntilPhase("betting");
-        int bots = 0;
-        for (const BjSeatDto& seat : View(ana).seats) {
-            if (!seat.isBot) continue;
-            ++bots;
-            EXPECT_TRUE(met.insert(seat.userId).second) << seat.userId;
-            EXPECT_EQ(seat.avatar, 0);
+TEST_F(BlackjackTest, FreshBotsTakeEverySeatAnewAtEachRound) {
+    const struct {
+        bool fresh;
+        int bots;
+        int met;  ///< distinct bots in three rounds
+    } cases[] = {{false, 2, 2}, {true, BlackjackTable::kSeats - 1, 3 * (BlackjackTable::kSeats - 1)}};
+    for (const auto& [fresh, bots, met] : cases) {
+        SCOPED_TRACE(fresh);
+        Host.Bots.Fresh = fresh;
+        Sit(ana);
+        std::set<std::string> ids;
+        for (int round = 0; round < 3; ++round) {
+            UntilPhase("betting");
+            const auto seats = View(ana).seats;
+            EXPECT_EQ(std::ranges::count_if(seats, &BjSeatDto::isBot), bots);
+            for (const BjSeatDto& seat : seats) {
+                if (seat.isBot) ids.insert(seat.userId);
+                if (seat.isBot && fresh) EXPECT_EQ(seat.avatar, 0);
+            }
+            Send(ana, Op::BjBet, Payload("amount", 100));
+            Until([&] { return View(ana).phase != "betting"; });
         }
-        EXPECT_EQ(bots, 2);
-        Send(ana, Op::BjBet, Payload("amount", 100));
-        Until([&] { return View(ana).phase != "betting"; });
+        EXPECT_EQ(Count(ids), met);
+        UntilPhase("betting");
+        Leave(ana);
     }
-    EXPECT_EQ(Host.Bots.Met(), 3 * 2);
 }
 
 }  // namespace

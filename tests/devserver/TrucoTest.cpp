@@ -151,6 +151,18 @@ TEST_F(TrucoTest, FreshBotsAreNewPeopleAtEachMatch) {
     EXPECT_EQ(Host.Bots.Met(), 2 * 3);
 }
 
+TEST_F(TrucoTest, FreshBotsFillAWaitingRoomAtOnceAndNoSoonerWithoutThem) {
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh);
+        Host.Bots.Fresh = fresh;
+        const std::string matchId = Join(ana, {"paulista", 4, 0});
+        Pass(2 * BotCrowd::kBusyRoomSeconds);
+        EXPECT_EQ(View(ana).matchPhase, fresh ? "playing" : "lobby");
+        Host.Controls.EndMatch(matchId);
+        Pass(0.3);
+    }
+}
+
 TEST_F(TrucoTest, OnlyAMatchThatIsPlayedCostsItsStake) {
     const std::string matchId = Join(ana);
     Await(ana.Socket->LeaveMatchAsync(matchId));

@@ -78,7 +78,9 @@ void CashTable::Describe(TableViewDto& view, const std::string&) const {
 
 void CashTable::BalanceBots() {
     const int people = PeopleCount();
-    const int bots = _rules.Bots ? std::min(_rules.Seats - people, Rig().Bots.value_or(kMaxSeats)) : 0;
+    // A busy server's table has every seat taken but one, so that a newcomer can still sit down during a hand.
+    const int seats = Host.Bots.Fresh ? kMaxSeats - 1 : _rules.Seats;
+    const int bots = _rules.Bots ? std::min(seats - people, Rig().Bots.value_or(kMaxSeats)) : 0;
     while (Count(Seats) < people + bots) SeatBot(_rules.Level, _rules.BuyIn);
     for (int index = Count(Seats) - 1; index >= 0 && Count(Seats) > people + bots; --index) {
         if (Seats[index].Bot) Seats.erase(Seats.begin() + index);

@@ -175,7 +175,7 @@ ActionDto PokerTable::MoveFor(const PokerSeat& seat) const {
 }
 
 void PokerTable::AfterMove(double dealSeconds) {
-    Pause(dealSeconds + (_hand->ToAct() ? kThinkSeconds : kGatherSeconds));
+    Pause(dealSeconds + (_hand->ToAct() ? Host.Bots.ThinkSeconds(kThinkSeconds) : kGatherSeconds));
     Changed();
 }
 

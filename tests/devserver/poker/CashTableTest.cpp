@@ -232,6 +232,37 @@ TEST_F(CashTableTest, BotsKeepTheirSeatsFromHandToHand) {
     EXPECT_EQ(server.Bots.Met(), 0);
 }
 
+TEST_F(CashTableTest, FreshBotsTakeEverySeatButOneAndAPlayerWhoLeavesSitsAmongNewPeople) {
+    rig.Style = BotStyle::AlwaysCalls;
+    ana.Habit = "call";
+    const struct {
+        bool fresh;
+        int seated;
+        bool sameTableAgain;
+    } cases[] = {{false, 6, true}, {true, PokerTable::kMaxSeats - 1, false}};
+    for (const auto& [fresh, seated, sameTableAgain] : cases) {
+        SCOPED_TRACE(fresh);
+        server.Bots.Fresh = fresh;
+        Sit(ana);
+        for (int hand = 0; hand < 2; ++hand) {
+            // Whoever sits, the chips in front of the seats and in the pot stay what the hand was dealt with.
+            Until([&] { return ana.View.phase == "preflop"; }, kLongSeconds);
+            EXPECT_THAT(ana.View.players, SizeIs(seated));
+            int dealt = ana.View.pot;
+            for (const PlayerViewDto& player : ana.View.players) dealt += player.stack;
+            UntilHandEnds(ana);
+            int kept = 0;
+            for (const PlayerViewDto& player : ana.View.players) kept += player.stack;
+            EXPECT_EQ(kept, dealt);
+        }
+        const std::string table = ana.View.tableId;
+        Leave(ana);
+        Sit(ana);
+        EXPECT_EQ(ana.View.tableId == table, sameTableAgain);
+        Leave(ana);
+    }
+}
+
 TEST_F(CashTableTest, FreshBotsAreNewPeopleAtEveryHandWithFacesOfTheirOwn) {
     server.Bots.Fresh = true;
     const auto hands = BotsOfHands(ana, 3);
