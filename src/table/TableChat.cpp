@@ -9,6 +9,7 @@
 #include "table/WebInputBridge.h"
 #include "table/chat/ChatPanel.h"
 #include "table/chat/ChatToggle.h"
+#include "ui/Formats.h"
 #include "ui/Settings.h"
 #include "ui/catalog/Blocklist.h"
 #include "ui/kit/UiKit.h"
@@ -186,6 +187,7 @@ void TableChat::Receive(const ChatMsgDto& message) {
     if (message.text.empty() || !Settings::Chat() || Blocklist::IsBlocked(message.userId)) return;
     ChatMsgDto line = message;
     line.text = Text::Cut(message.text, ChatPanel::MaxLen);  // no longer than a player may send
+    line.name = SafeText::Name(message.name);                // once, rather than at every refresh of the list
     const bool mine = _net && line.userId == _net->UserId();
     if (!_panel->List().Add(line, mine)) return;
 

@@ -26,9 +26,12 @@ std::string Printable(std::string_view line) {
     std::string printable;
     printable.reserve(line.size());
     while (!line.empty()) {
+        const std::string_view rest = line;
         const char32_t character = Text::TakeFirst(line);
         if (!Text::IsControl(character)) {
-            printable += Text::Encode({&character, 1});
+            // A byte that is not UTF-8 reads as U+FFFD, which is written as such.
+            const std::string_view bytes = rest.substr(0, rest.size() - line.size());
+            printable += character == 0xFFFD ? Text::Encode({&character, 1}) : std::string(bytes);
         } else {
             const auto code = static_cast<uint32_t>(character);
             printable += code < 0x80 ? fmt::format("\\x{:02x}", code) : fmt::format("\\u{:04x}", code);
@@ -37,8 +40,14 @@ std::string Printable(std::string_view line) {
     return printable;
 }
 
+/// A line may carry a whole reply of the server, up to a mebibyte: past this many UTF-16 units it is cut, and "…"
+/// says so.
+constexpr int kLongestLine = 4096;
+
 void Write(Level level, const char* tag, std::string_view text) {
-    const std::string line = Printable(text);
+    const std::string kept = Text::Cut(text, kLongestLine);
+    std::string line = Printable(kept);
+    if (kept.size() < text.size()) line += "…";
     if (const Sink& sink = CurrentSink()) return sink(level, line);
     std::fprintf(stderr, "[%s] %s\n", tag, line.c_str());
 }

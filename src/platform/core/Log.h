@@ -7,7 +7,7 @@
 ///
 /// A line may carry a server's text, so no byte of it reaches a terminal as it came: a control character is written
 /// as an escape, "\x1b" for those of ASCII and "\u009b" for those beyond, and a byte that is not UTF-8 as U+FFFD.
-/// Sinks get the line so written.
+/// A line is cut at 4,096 UTF-16 units, with "…" after it. Sinks get the line so written.
 namespace Devaze::Platform::Log {
 
 enum class Level { Info, Warning, Error };

@@ -5,11 +5,14 @@
 #include "ui/catalog/Avatars.h"
 #include "ui/catalog/Collection.h"
 #include "ui/kit/Fitted.h"
+#include "ui/kit/PaintSoon.h"
 
 namespace Devaze::Game {
 namespace {
 
 constexpr float kLabelOverhang = 6;
+/// The face under a frame.
+constexpr int kFacePixels = 96;
 /// From the tabs down to the info line, and to the stage's right edge.
 constexpr Rect kGridArea{780 - kLabelOverhang, 236, StageW - 780 + kLabelOverhang, 310};
 /// A single row ends under the right end of the last tab, so that a cell cut off there shows that more follow, and
@@ -136,11 +139,20 @@ void ItemShelf::LayoutSlot(const Slot& slot, const ItemViewDto& item, bool chose
 
 void ItemShelf::ShowPicture(const Slot& slot, const ItemViewDto& item, int faceSeed) const {
     const bool isFrame = _kind.id == "frame";
-    const Sprite picture = isFrame ? Avatars::SpriteOf(faceSeed, 96) : Collection::IconOf(_kind.id, item.id).sprite;
-    slot.icon->SetSprite(picture).SetVisible(picture.texture != nullptr);
-    slot.over->SetActive(isFrame && !item.id.empty());
-    if (slot.over->IsActive()) slot.over->SetSprite(Collection::FrameSprite(item.id));
+    const bool ringed = isFrame && !item.id.empty();
+    const bool painted =
+        isFrame ? Avatars::IsPainted(faceSeed, kFacePixels) && (!ringed || Collection::IsIconPainted("frame", item.id))
+                : Collection::IsIconPainted(_kind.id, item.id);
+    slot.over->SetActive(false);
     slot.dim->SetActive(!item.owned);
+    PaintSoon::Show(
+        *slot.icon, painted, [kind = _kind.id, id = item.id, faceSeed, ringed, over = slot.over](Image& icon) {
+            const Sprite picture =
+                kind == "frame" ? Avatars::SpriteOf(faceSeed, kFacePixels) : Collection::IconOf(kind, id).sprite;
+            icon.SetSprite(picture).SetVisible(picture.texture != nullptr);
+            icon.Show();
+            if (ringed && over) over->SetSprite(Collection::FrameSprite(id)).Show();
+        });
 }
 
 }  // namespace Devaze::Game

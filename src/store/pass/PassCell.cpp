@@ -7,6 +7,7 @@
 #include "ui/catalog/Avatars.h"
 #include "ui/catalog/Collection.h"
 #include "ui/kit/IconArt.h"
+#include "ui/kit/PaintSoon.h"
 
 namespace Devaze::Game {
 namespace {
@@ -89,10 +90,13 @@ void PassCell::StyleChip() {
 
 void PassCell::StyleItem(float alpha) {
     const ItemRefDto& item = _prize.item;
-    const auto [sprite, aspect] = Collection::IconOf(item.kind, item.id);
-    const Vec2 size = IconSize(item.kind, aspect);
-    Place(*_itemIcon, {(ColW - size.x) / 2, (kIconHeight - size.y) / 2 + 4, size.x, size.y});
-    _itemIcon->SetSprite(sprite).SetAlpha(alpha).SetActive(static_cast<bool>(sprite));
+    PaintSoon::Show(*_itemIcon, Collection::IsIconPainted(item.kind, item.id),
+                    [kind = item.kind, id = item.id, alpha](Image& icon) {
+                        const auto [sprite, aspect] = Collection::IconOf(kind, id);
+                        const Vec2 size = IconSize(kind, aspect);
+                        Place(icon, {(ColW - size.x) / 2, (kIconHeight - size.y) / 2 + 4, size.x, size.y});
+                        icon.SetSprite(sprite).SetAlpha(alpha).SetActive(static_cast<bool>(sprite));
+                    });
 
     const bool isFrame = item.kind == "frame";
     if (isFrame) _itemBase->SetSprite(Avatars::SpriteOf(Avatars::Seed(5, ""), 96));

@@ -43,5 +43,14 @@ TEST(LogTest, ControlCharactersAndBrokenUtf8AreWrittenVisiblyAndTheRestAsItIs) {
     EXPECT_EQ(written, expected);
 }
 
+TEST(LogTest, ALineIsCutAtItsLongestAndSaysSo) {
+    Testing::AllowWarning("Recusado: ");
+    const std::string reply(1 << 20, 'x');
+    for (const std::string& line : {"Recusado: " + reply, "Recusado: " + reply.substr(0, 4086)}) Log::Warning(line);
+    ASSERT_EQ(Testing::LoggedLines().size(), 2u);
+    EXPECT_EQ(Testing::LoggedLines()[0], "Recusado: " + reply.substr(0, 4086) + "…");
+    EXPECT_EQ(Testing::LoggedLines()[1], "Recusado: " + reply.substr(0, 4086));
+}
+
 }  // namespace
 }  // namespace Devaze::Platform
