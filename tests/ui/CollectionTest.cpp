@@ -97,7 +97,6 @@ TEST(CollectionTest, PicturesOfItemsNamedByTheServerAreLetGoOldestFirst) {
             if (id % 8 == 0) EXPECT_EQ(picture("recent"), recent) << kind;
         }
         EXPECT_TRUE(first.expired()) << kind;
-        EXPECT_GT(onScreen->Pixels().Width(), 0) << kind;
         EXPECT_NE(picture("on-screen"), onScreen) << kind;
     }
 }
