@@ -9,10 +9,10 @@
 namespace Devaze::Game::Avatars {
 namespace {
 
-/// Room for a friends page of some two hundred people, beside a table of nine and a ranking page, so that a player goes
-/// back to the last screens without a repaint; some 16 MB at the table's 128 pixels, however many players an evening
-/// brings.
-constexpr int kPlayerFaces = 256;
+/// A screen shows at most about a hundred faces at once: a friends page of fifty friends and their requests, a ranking
+/// page, a table of nine with its chat. Room for those with a margin lets a player go back to the last screens without
+/// a repaint, and keeps some 8 MB at the table's 128 pixels however many players an evening brings.
+constexpr int kPlayerFaces = 128;
 
 /// The numbered avatars, which the app's own pages offer and show: a few sizes of each, kept for the process.
 ArtCache<TexturePtr, std::pair<int, int>> NumberedFaces;
