@@ -9,7 +9,6 @@
 #include "table/WebInputBridge.h"
 #include "table/chat/ChatPanel.h"
 #include "table/chat/ChatToggle.h"
-#include "ui/Formats.h"
 #include "ui/Settings.h"
 #include "ui/catalog/Blocklist.h"
 #include "ui/kit/UiKit.h"
@@ -187,7 +186,8 @@ void TableChat::Receive(const ChatMsgDto& message) {
     if (message.text.empty() || !Settings::Chat() || Blocklist::IsBlocked(message.userId)) return;
     ChatMsgDto line = message;
     line.text = Text::Cut(message.text, ChatPanel::MaxLen);  // no longer than a player may send
-    line.name = SafeText::Name(message.name);                // once, rather than at every refresh of the list
+    // The name stays as the server sent it, for reports, but bounded: the list cleans it again at every refresh.
+    line.name = Text::Cut(message.name, ChatPanel::MaxLen);
     const bool mine = _net && line.userId == _net->UserId();
     if (!_panel->List().Add(line, mine)) return;
 
