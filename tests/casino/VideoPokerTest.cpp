@@ -158,6 +158,18 @@ TEST_F(VideoPokerTest, ShortRowsAndOddViewsAreDrawnAsFarAsTheyGo) {
     EXPECT_THAT(LitRows(), IsEmpty());
 }
 
+TEST_F(VideoPokerTest, AHugePayTableDrawsOnlyTheRowsThatItsFrameHolds) {
+    VpViewDto view{.phase = "done", .resultKey = "par", .resultName = "Par", .payout = 10};
+    view.paytable.resize(20'000, {"par", "Par", {1, 2, 3, 4, 5}});
+    app.Server.Controls.Replace("vp_state", VpReplyDto{.ok = true, .view = view});
+    app.StartAsGuest();
+    Enter(app);
+
+    constexpr int kRowsShown = 10, kHeadings = 1 + 5, kPiecesOfARow = 1 + 1 + 5;  // light, name, five cells
+    EXPECT_EQ(Count(app.FindNamed("Paytable").Children()), 1 + kHeadings + kRowsShown * kPiecesOfARow);
+    EXPECT_THAT(LitRows(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9)) << "every row drawn that pays the hand";
+}
+
 TEST_F(VideoPokerTest, WithoutAnimationsTheCardsAndTheResultShowAtOnce) {
     CasinoUi::Instant = true;
     Deal(app);

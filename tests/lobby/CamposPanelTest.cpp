@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "devserver/player/Profiles.h"
 #include "support/app/LobbySamples.h"
+#include "ui/ShownRows.h"
 
 namespace Devaze::Testing {
 namespace {
@@ -58,6 +60,21 @@ TEST_F(CamposPanelTest, ALockedChoiceGivesWayToTheFirstUnlockedPreset) {
     lists.campos[0].unlocked = true;
     Campos::AplicarDoServidor(lists);
     EXPECT_EQ(Campos::Selecionado(), "b");
+}
+
+TEST_F(CamposPanelTest, AHugeListKeepsItsFirstPresetsAndAChoiceAmongThem) {
+    std::string campos = "[";
+    for (int i = 0; i < 20'000; ++i) campos += fmt::format(R"({}{{"id":"c{}","unlocked":true}})", i ? "," : "", i);
+    app.Server.Controls.Replace("list_tables", R"({"campos":)" + campos + "]}");
+    Campos::SetSelecionado("c150");
+    StartAt(app, kPresets);
+    EXPECT_THAT(app.ListRows(), testing::ElementsAre(ShownRows::kMost));
+    EXPECT_EQ(Campos::Todos().size(), ShownRows::kMost);
+    EXPECT_EQ(Campos::Selecionado(), "c150");
+
+    // A choice that the picker cannot show is not played either.
+    Campos::SetSelecionado("c5000");
+    EXPECT_EQ(Campos::Selecionado(), "c0");
 }
 
 }  // namespace

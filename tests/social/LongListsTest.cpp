@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "root/ShownRows.h"
 #include "support/app/ProfileRoutes.h"
+#include "ui/ShownRows.h"
 #include "ui/art/PaintBudget.h"
 
 namespace Devaze::Testing {

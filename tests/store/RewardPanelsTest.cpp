@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "devserver/player/Items.h"
-#include "root/ShownRows.h"
 #include "support/ExpectedLog.h"
 #include "support/app/RewardRoutes.h"
 #include "support/app/ShellRoutes.h"
 #include "ui/Formats.h"
+#include "ui/ShownRows.h"
 #include "ui/catalog/Collection.h"
 
 namespace Devaze::Testing {

@@ -2,12 +2,17 @@
 
 #include "platform/core/Clock.h"
 #include "ui/Formats.h"
+#include "ui/ShownRows.h"
 #include "ui/kit/CasinoUi.h"
 
 namespace Devaze::Game {
 namespace {
 
 constexpr float kPulseSeconds = 6;
+constexpr float kFrameH = 380, kFirstRowY = 58, kRowStep = 34;
+// The last row drawn starts inside the frame, and one more would start below it.
+static_assert(kFirstRowY + kRowStep * (PayTable::kShownRows - 1) < kFrameH);
+static_assert(kFirstRowY + kRowStep * PayTable::kShownRows >= kFrameH);
 
 float ColumnX(int coins) {
     return 640 + 120 * (coins - 1);
@@ -16,7 +21,7 @@ float ColumnX(int coins) {
 }  // namespace
 
 PayTable::PayTable(UiKit& app, Node& parent)
-    : _app(app), _paytablePanel(Place(CasinoUi::FramePanel(app, parent, "Paytable"), {330, 112, 1260, 380})) {
+    : _app(app), _paytablePanel(Place(CasinoUi::FramePanel(app, parent, "Paytable"), {330, 112, 1260, kFrameH})) {
     if (const Sprite art = CasinoUi::Art("vp_tabela")) _paytablePanel->SetSprite(art);
 }
 
@@ -32,8 +37,8 @@ void PayTable::BuildPaytable(const std::vector<PayRowDto>& rows) {
         AddText(std::to_string(coins), 30, Align::Right, kWhite.WithAlpha(0.75f), {ColumnX(coins), 14, 106, 40});
     }
 
-    float y = 58;
-    for (const PayRowDto& row : rows) {
+    float y = kFirstRowY;
+    for (const PayRowDto& row : ShownRows::Of(rows, kShownRows)) {
         Image& light = _app.Img(_paytablePanel, "RowLight", kYellow.WithAlpha(0), true);
         _rowHighlights.emplace_back(Place(light, {14, y - 1, 1232, 33}));
         AddText(row.name, 27, Align::Left, kWhite, {40, y, 600, 30});
@@ -41,7 +46,7 @@ void PayTable::BuildPaytable(const std::vector<PayRowDto>& rows) {
             const std::string pay = PageStyle::Chips(int64_t{coins} * row.mult[coins - 1]);
             AddText(pay, 27, Align::Right, {1, 0.85f, 0.4f}, {ColumnX(coins), y, 106, 30});
         }
-        y += 34;
+        y += kRowStep;
     }
 }
 

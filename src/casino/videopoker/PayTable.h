@@ -10,10 +10,13 @@ namespace Devaze::Game {
 class PayTable {
 public:
     static constexpr int kMaxCoins = 5;
+    /// The rows that start inside the frame. Those of a longer table are not read.
+    static constexpr int kShownRows = 10;
 
     PayTable(UiKit& app, Node& parent);
 
-    /// Draws the first rows that it is given, and keeps those. A short row leaves its last cells blank.
+    /// Draws the first rows that it is given, at most `kShownRows`, and keeps those. A short row leaves its last cells
+    /// blank.
     void BuildPaytable(const std::vector<PayRowDto>& rows);
     void LightColumn(int coins) const;
     void ClearRows() const;

@@ -2,6 +2,7 @@
 #include "casino/videopoker/VideoPokerScreen.h"
 #include "platform/core/Text.h"
 #include "ui/Formats.h"
+#include "ui/ShownRows.h"
 #include "ui/kit/CasinoUi.h"
 #include "ui/sound/Sfx.h"
 
@@ -72,8 +73,9 @@ void VideoPokerScreen::RenderResult(float delay) {
     _result->SetColor(win ? kYellow : kWhite.WithAlpha(0.6f)).SetActive(CasinoUi::Instant);
     Anim(ShowLater(delay, win));
 
-    for (int row = 0; win && row < Count(_view.paytable); ++row) {
-        if (_view.paytable[row].key == _view.resultKey) Anim(_paytable.HighlightRow(row, delay));
+    const auto rows = ShownRows::Of(_view.paytable, PayTable::kShownRows);
+    for (int row = 0; win && row < Count(rows); ++row) {
+        if (rows[row].key == _view.resultKey) Anim(_paytable.HighlightRow(row, delay));
     }
 }
 

@@ -42,7 +42,7 @@ void CampoCard::BuildPreview(const UiKit& app) {
         Place(app.Img(_panel, "ChipSample", chip, lit(kWhite, {0.50f, 0.50f, 0.55f})), {152 + 34.f * i, 124, 44, 44});
     }
     Image& badge = Place(app.Img(_panel, "StatusBg", kBlack.WithAlpha(0.62f), true), {34, 34, 132, 32});
-    _status = Stretch(app.T(badge, "Sub", 20, Align::Center, kWhite));
+    _status = Stretch(app.T(badge, "Sub", 20, Align::Center, kWhite, FontStyle::Bold));
 }
 
 void CampoCard::BuildTexts(const UiKit& app) const {
@@ -54,7 +54,8 @@ void CampoCard::BuildTexts(const UiKit& app) const {
     const std::string blinds = PageStyle::Compact(_campo.SmallBlind) + " / " + PageStyle::Compact(_campo.BigBlind);
     addFigure(20, _campo.Torneio ? "FORMATO" : "BLINDS", _campo.Torneio ? "TORNEIO" : blinds, Lux::GoldLight);
     addFigure(100, _campo.Torneio ? "INSCRIÇÃO" : "BUY-IN", PageStyle::Chips(_campo.BuyIn), kWhite);
-    Place(app.T(_panel, "Title", 32, Align::Left, lit(kWhite)), {24, 184, 492, 46}).SetText(_campo.Nome);
+    Place(app.T(_panel, "Title", 32, Align::Left, lit(kWhite), FontStyle::Bold), {24, 184, 492, 46})
+        .SetText(_campo.Nome);
 
     Label& note =
         app.T(_panel, "Sub", RoundToInt(22 * Settings::TextScale()), Align::UpperLeft, Lux::GoldLight).SetWrap();

@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
-#include "root/ShownRows.h"
 #include "social/PlayerRow.h"
 #include "social/clubs/ClubsPanel.h"
 #include "ui/Formats.h"
+#include "ui/ShownRows.h"
 
 namespace Devaze::Game {
 namespace {

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
-#include "root/ShownRows.h"
 #include "social/friends/FriendsPage.h"
+#include "ui/ShownRows.h"
 
 namespace Devaze::Game {
 namespace {

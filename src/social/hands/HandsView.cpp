@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
 #include "platform/core/Text.h"
-#include "root/ShownRows.h"
 #include "social/hands/HandTexts.h"
 #include "social/hands/HandsPanel.h"
 #include "ui/Formats.h"
+#include "ui/ShownRows.h"
 #include "ui/kit/CardUi.h"
 
 namespace Devaze::Game {

@@ -1,9 +1,9 @@
 #include "social/moderation/BlockedPanel.h"
 
 #include "platform/core/Text.h"
-#include "root/ShownRows.h"
 #include "social/PlayerRow.h"
 #include "social/moderation/Blocking.h"
+#include "ui/ShownRows.h"
 
 namespace Devaze::Game {
 

@@ -1,6 +1,6 @@
-#include "root/ShownRows.h"
 #include "social/profile/CosmeticShopPanel.h"
 #include "ui/Formats.h"
+#include "ui/ShownRows.h"
 #include "ui/catalog/Avatars.h"
 #include "ui/catalog/Collection.h"
 #include "ui/kit/Fitted.h"

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "platform/core/Text.h"
-#include "root/ShownRows.h"
 #include "store/StoreStyle.h"
 #include "store/rewards/RewardTexts.h"
 #include "ui/Formats.h"
+#include "ui/ShownRows.h"
 #include "ui/catalog/Collection.h"
 #include "ui/kit/IconArt.h"
 #include "ui/sound/Sfx.h"

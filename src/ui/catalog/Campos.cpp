@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/ProcessState.h"
+#include "ui/ShownRows.h"
 
 namespace Devaze::Game::Campos {
 
@@ -92,8 +93,9 @@ std::optional<Campo> PorId(std::string_view id) {
 }
 
 void AplicarDoServidor(const TierListDto& lobby) {
+    // Only the presets that the picker has cards for are kept, so a choice beyond them is never played unseen.
     std::vector<Campo> received;
-    for (const CampoDto& record : lobby.campos) {
+    for (const CampoDto& record : ShownRows::Of(lobby.campos)) {
         if (!record.id.empty()) received.push_back(FromRecord(record));
     }
     if (!received.empty()) fromServer = std::move(received);

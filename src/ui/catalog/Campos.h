@@ -43,7 +43,7 @@ extern std::string EstiloAtivo;
 /// The server's presets or, until it has sent some, the five built-in ones. Never empty.
 std::vector<Campo> Todos();
 std::optional<Campo> PorId(std::string_view id);
-/// Takes the reply's presets. A reply without any leaves the list as it is.
+/// Takes the reply's first presets (`ShownRows`). A reply without any leaves the list as it is.
 void AplicarDoServidor(const TierListDto& lobby);
 
 /// The id of the stored choice while it is unlocked; else of the first unlocked preset; else of the first.
