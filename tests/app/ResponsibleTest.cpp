@@ -48,10 +48,10 @@ TEST(ResponsibleTestTexts, AHintLongerThanItsFieldBreaksIntoLinesInsideIt) {
     UiDriver ui;
     const UiKit& kit = ui.Keep<UiKit>();
     for (const bool multiline : {false, true}) {
-        const Label& hint = ContaUi::MakeInput(kit, kit.CanvasRoot(),
-                                               "Conte o que aconteceu, com todos os detalhes de que lembrar",
-                                               {0, 0, 400, 200}, 34, multiline)
-                                .Placeholder();
+        const Label& hint =
+            ContaUi::MakeInput(kit, kit.CanvasRoot(), "Conte o que aconteceu, com todos os detalhes de que lembrar",
+                               {0, 0, 400, 200}, 34, multiline)
+                .Placeholder();
         EXPECT_LE(hint.TextRect().width, hint.LocalRect().width) << multiline;
         EXPECT_GT(hint.TextRect().height, 2 * hint.FontSize()) << multiline;
     }

@@ -143,8 +143,7 @@ TEST_F(ModePanelsTest, AChallengeThatIsNotOpenIsNotStartedEvenByAnEnabledButton)
     controls.Replace("get_daily", Daily());
     controls.Replace("get_campaign", Campaign());
     const std::tuple<Path, const char*, const char*, const char*> panels[] = {
-        {kDaily, nullptr, "JOGAR AGORA", "start_daily"},
-        {kCampaign, "5  ?????", "DESAFIAR", "start_campaign_boss"}};
+        {kDaily, nullptr, "JOGAR AGORA", "start_daily"}, {kCampaign, "5  ?????", "DESAFIAR", "start_campaign_boss"}};
     for (const auto& [path, pick, button, procedure] : panels) {
         StartAt(app, path);
         if (pick) app.Tap(pick);
