@@ -32,7 +32,8 @@ TrucoOptionsPanel::TrucoOptionsPanel(CardGamesRoot& app)
     const auto boldLine = [this](std::string_view name, Rect area) -> Label& {
         return Place(App.T(Stage, name, 32, Align::Left, Lux::GoldLight, FontStyle::Bold), area);
     };
-    _sub = Place(App.T(Stage, "Sub", 32, Align::Center, kWhite.WithAlpha(0.85f)), {160, 112, 1600, 44});
+    // A name of no font role, so the line is in the body font at its own size.
+    _sub = Place(App.T(Stage, "Summary", 32, Align::Center, kWhite.WithAlpha(0.85f)), {160, 112, 1600, 44});
 
     boldLine("StakeTitle", {260, 176, 600, 40}).SetText("ENTRADA");
     for (int i = 0; i < Count(Stakes); ++i) {

@@ -137,6 +137,14 @@ TEST_F(RemindersTest, ThePermissionIsAskedUnpromptedOnceOnTheThirdCountedStart) 
     EXPECT_THAT(phone.Notices(), IsEmpty());
 }
 
+TEST_F(RemindersTest, ADeviceWithoutLocalNoticesIsNeverAskedForThePermission) {
+    Phone& phone = app.Keep<Phone>();
+    phone.Facts.localNotices = false;
+    for (int start = 0; start < 4; ++start) app.StartAsGuest();
+    EXPECT_EQ(phone.asked, 0);
+    EXPECT_NE(Prefs().GetInt("notif_asked"), 1);  // a later device that has them is still asked once
+}
+
 TEST_F(RemindersTest, ThePanelAsksForThePermissionAndTellsTheAnswer) {
     Phone& phone = app.Keep<Phone>();
     app.StartAsGuest();

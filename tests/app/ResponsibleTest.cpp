@@ -5,6 +5,7 @@
 #include "devserver/core/Calendar.h"
 #include "support/ExpectedLog.h"
 #include "support/app/SettingsRoutes.h"
+#include "support/ui/UiDriver.h"
 
 namespace Devaze::Testing {
 namespace {
@@ -41,6 +42,19 @@ TEST(ResponsibleTestTexts, MoneyAndDates) {
 
     EXPECT_EQ(ContaUi::DateBr(DateTime{2025, 4, 2, 2, 30}.ToMs()), "01/04");
     EXPECT_EQ(ContaUi::DateBr(DateTime{2025, 4, 2, 3, 0}.ToMs()), "02/04");
+}
+
+TEST(ResponsibleTestTexts, AHintLongerThanItsFieldBreaksIntoLinesInsideIt) {
+    UiDriver ui;
+    const UiKit& kit = ui.Keep<UiKit>();
+    for (const bool multiline : {false, true}) {
+        const Label& hint =
+            ContaUi::MakeInput(kit, kit.CanvasRoot(), "Conte o que aconteceu, com todos os detalhes de que lembrar",
+                               {0, 0, 400, 200}, 34, multiline)
+                .Placeholder();
+        EXPECT_LE(hint.TextRect().width, hint.LocalRect().width) << multiline;
+        EXPECT_GT(hint.TextRect().height, 2 * hint.FontSize()) << multiline;
+    }
 }
 
 TEST_F(ResponsibleTest, ALowerLimitAppliesAtOnceAndAHigherOneAfterItsWait) {

@@ -138,6 +138,25 @@ TEST_F(ModePanelsTest, TheCampaignOpensAtTheNextBossAndAPollKeepsThePlayersSelec
                                                   "Melhor: 6.000 fichas em 18 mãos"}));
 }
 
+TEST_F(ModePanelsTest, AChallengeThatIsNotOpenIsNotStartedEvenByAnEnabledButton) {
+    // The buttons are disabled then; the handlers must not depend on that.
+    controls.Replace("get_daily", Daily());
+    controls.Replace("get_campaign", Campaign());
+    const std::tuple<Path, const char*, const char*, const char*> panels[] = {
+        {kDaily, nullptr, "JOGAR AGORA", "start_daily"}, {kCampaign, "5  ?????", "DESAFIAR", "start_campaign_boss"}};
+    for (const auto& [path, pick, button, procedure] : panels) {
+        StartAt(app, path);
+        if (pick) app.Tap(pick);
+        Control& start = app.Find(button);
+        ASSERT_FALSE(start.IsEnabled()) << procedure;
+        start.SetEnabled(true);
+        app.Tap(start);
+        app.Wait(1);
+        EXPECT_EQ(CallsTo(procedure), 0) << procedure;
+        EXPECT_TRUE(app.Sees(button)) << procedure;
+    }
+}
+
 TEST_F(ModePanelsTest, ABossIdCannotBreakOutOfItsPayload) {
     controls.Replace("get_campaign", CampaignDto{.bosses = {{.id = R"(a\","boss":"b)"}}});
     controls.Script("start_campaign_boss");

@@ -17,8 +17,20 @@ struct ShopTest : testing::Test {
 };
 
 TEST(ShopTestTexts, PricesAndStreaks) {
-    EXPECT_EQ(ShopPage::Price(5), "R$ 0,05");
-    EXPECT_EQ(ShopPage::Price(100'000), "R$ 1.000,00");
+    // A price below one real keeps its sign as well as one above it.
+    const std::pair<int, const char*> prices[] = {{0, "R$ 0,00"},
+                                                  {5, "R$ 0,05"},
+                                                  {50, "R$ 0,50"},
+                                                  {12'345, "R$ 123,45"},
+                                                  {100'000, "R$ 1.000,00"},
+                                                  {-1, "R$ -0,01"},
+                                                  {-50, "R$ -0,50"},
+                                                  {-99, "R$ -0,99"},
+                                                  {-100, "R$ -1,00"},
+                                                  {-150, "R$ -1,50"},
+                                                  {-123'456, "R$ -1.234,56"},
+                                                  {std::numeric_limits<int>::min(), "R$ -21.474.836,48"}};
+    for (const auto& [cents, text] : prices) EXPECT_EQ(ShopPage::Price(cents), text) << cents;
 
     const std::pair<DailyDto, std::string> streaks[] = {
         {{}, "Comece a sua sequência hoje"},

@@ -64,6 +64,10 @@ int LocalNotifier::AndroidApiLevel() {
     return level > 0 ? level : kFirstLevelThatAsks;
 }
 
+bool LocalNotifier::Supported() {
+    return Device::Current().Facts.localNotices;
+}
+
 bool LocalNotifier::HasPermission() {
     return AndroidApiLevel() < kFirstLevelThatAsks || Device::Current().NoticePermission == Permission::Allowed;
 }

@@ -19,6 +19,8 @@ public:
 
     /// From the device's description of its system; 33 when that names none.
     static int AndroidApiLevel();
+    /// Whether the device can remind at all; without that the permission is never asked.
+    static bool Supported();
     static bool HasPermission();
     /// Asks the player, unless it is granted already, and gives the answer.
     static Task<bool> RequestPermission();

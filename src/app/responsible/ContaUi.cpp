@@ -25,9 +25,12 @@ InputField& MakeInput(const UiKit& app, Node& parent, std::string_view hint, Rec
                                 .align = multiline ? Align::UpperLeft : Align::Left,
                                 .hintColor = kWhite.WithAlpha(0.5f),
                                 .padding = Insets::Sides(24, 14)};
-    return ExtraInput::Make(app, parent, hint, area, 0, look)
-        .SetContent(InputField::Content::Standard)
-        .SetMultiline(multiline);
+    InputField& field = ExtraInput::Make(app, parent, hint, area, 0, look)
+                            .SetContent(InputField::Content::Standard)
+                            .SetMultiline(multiline);
+    // The typed text wraps only with several lines, since one line scrolls sideways to the caret.
+    field.Placeholder().SetWrap();
+    return field;
 }
 
 }  // namespace Devaze::Game::ContaUi

@@ -14,7 +14,7 @@ std::string Money(int cents);
 /// "dd/MM" in Brasília, wherever the device is.
 std::string DateBr(int64_t unixMs);
 
-/// A field that takes any text.
+/// A field that takes any text. A hint too long for it breaks into lines.
 InputField& MakeInput(const UiKit& app, Node& parent, std::string_view hint, Rect area, int fontSize, bool multiline);
 
 }  // namespace Devaze::Game::ContaUi

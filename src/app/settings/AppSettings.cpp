@@ -74,7 +74,7 @@ void AppRoot::OnFocusConta(bool focused) {
 }
 
 void AppRoot::OnHomeShownConta() {
-    if (Prefs().GetInt(kAppOpensKey) <= kStartsBeforeAsking) return;
+    if (!LocalNotifier::Supported() || Prefs().GetInt(kAppOpensKey) <= kStartsBeforeAsking) return;
     if (Prefs().GetInt(kPermissionAskedKey) == 1 || !NotifyPrefs::AnyOn()) return;
 
     Prefs().SetInt(kPermissionAskedKey, 1);

@@ -120,7 +120,7 @@ void CampaignPanel::ShowDetails(const CampaignDto& campaign, const BossDto& boss
 
 void CampaignPanel::OnChallenge() {
     const BossDto* boss = _data ? ItemAt(_data->bosses, _selected) : nullptr;
-    if (!boss) return;
+    if (!boss || IsLocked(*boss)) return;
     Close();
     App.EnterChallenge("start_campaign_boss", Payload("boss", boss->id));
 }

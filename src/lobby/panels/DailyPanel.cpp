@@ -129,6 +129,7 @@ void DailyPanel::ShowBoard(const DailyChallengeDto& daily) {
 }
 
 void DailyPanel::OnPlay() {
+    if (!_data || !_data->available) return;
     Close();
     App.EnterChallenge("start_daily");
 }

@@ -12,6 +12,8 @@ struct DeviceFacts {
     std::string operatingSystem;
     float dpi = 0;  ///< 0 when unknown
     bool isMobile = false;
+    /// The device can schedule notices of its own, to show while the app is away.
+    bool localNotices = true;
     /// The command line, without the program's name.
     std::vector<std::string> arguments;
 };

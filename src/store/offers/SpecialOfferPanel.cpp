@@ -72,13 +72,13 @@ void SpecialOfferPanel::BuildDeal() {
     _pillImg = Place(App.Img(_panel, "BonusPill", kWhite), {680, 420, 680, 68});
     _bonusPill = Stretch(AddText(_pillImg, "Sub", 40, kWhite));
     _extras = Place(AddText(_panel, "Sub", 32, Lux::Mint), {kDealX, 494, kDealW, 40});
-    _firstNote = Place(AddText(_panel, "Sub", 26, Lux::Muted), {kDealX, 534, kDealW, 34});
+    _firstNote = Place(App.T(_panel, "Sub", 26, Align::Center, Lux::Muted), {kDealX, 534, kDealW, 34});
 
     _buy = Place(App.Btn(_panel, "COMPRAR", {0.13f, 0.62f, 0.27f}, 62), {700, 584, 640, 112}).OnClick([this] {
         Close();
         App.BuyPack(_pack);
     });
-    _footer = Place(AddText(_panel, "Sub", 24, kWhite.WithAlpha(0.6f)), {30, 706, 1440, 30});
+    _footer = Place(App.T(_panel, "Sub", 24, Align::Center, kWhite.WithAlpha(0.6f)), {30, 706, 1440, 30});
 }
 
 void SpecialOfferPanel::BuildRibbonAndCorner() {

@@ -111,7 +111,9 @@ void ShopPage::SetPassPrice(const std::string& price) {
 }
 
 std::string ShopPage::Price(int cents) {
-    return fmt::format("R$ {},{:02}", PageStyle::Chips(cents / 100), std::abs(cents % 100));
+    // The sign goes on its own: below one real the whole part is 0, which has none.
+    const int64_t magnitude = std::abs(int64_t{cents});
+    return fmt::format("R$ {}{},{:02}", cents < 0 ? "-" : "", PageStyle::Chips(magnitude / 100), magnitude % 100);
 }
 
 std::string ShopPage::Price(const StorePackDto& pack) {

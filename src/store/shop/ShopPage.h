@@ -22,7 +22,7 @@ public:
     /// Empty for none.
     void SetPassPrice(const std::string& price);
 
-    /// "R$ 1.000,00".
+    /// "R$ 1.000,00", "R$ -0,50".
     static std::string Price(int cents);
     /// The pack's own price text, or else its price in reais.
     static std::string Price(const StorePackDto& pack);
