@@ -5,7 +5,9 @@
 namespace Devaze::Net {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAreArray;
+using testing::Not;
 
 class DeliveryTest : public GuestFixture {
 protected:
@@ -131,6 +133,22 @@ TEST_F(DeliveryTest, ABacklogReachesTheHandlersAShareAFrameInOrderWithTheNewestS
     EXPECT_EQ(events.size(), kShare - kShare / 10 + 1);
     RunFor(kBacklog / kShare * kFrame + 1);
     EXPECT_THAT(events, ElementsAreArray(expected));
+}
+
+TEST_F(DeliveryTest, StatesOfAMatchLeftInMidBacklogReachNoScreenAfterwards) {
+    const DevServer::MatchInfo truco{.Played = DevServer::Game::Truco};
+    controls.Script("truco_join", truco).Show(R"({"tableId":"old"})");
+    Await(client->JoinTrucoAsync("paulista", 2, 100, false));
+    for (int number = 0; number < 4 * GameSocket::kMessagesPerFrame; ++number) PushState(Op::TrucoState, "old");
+    Frame();
+
+    client->LeaveTrucoAsync();
+    HearStates();  // the next screen listens from the start of its join
+    controls.Script("truco_join", truco).Show(R"({"tableId":"new"})");
+    Await(client->JoinTrucoAsync("paulista", 2, 100, false));
+    RunFor(1);
+    EXPECT_THAT(events, Contains("truco new"));
+    EXPECT_THAT(events, Not(Contains("truco old")));
 }
 
 TEST_F(DeliveryTest, AClientDroppedInMidBacklogIsFreedAndTheNextHearsNoneOfIt) {
