@@ -131,7 +131,8 @@ TEST_F(DeliveryTest, ABacklogReachesTheHandlersAShareAFrameInOrderWithTheNewestS
 
     Frame();
     EXPECT_EQ(events.size(), kShare - kShare / 10 + 1);
-    RunFor(kBacklog / kShare * kFrame + 1);
+    const int frames = (kBacklog + kShare - 1) / kShare;
+    RunFor(frames * kFrame);
     EXPECT_THAT(events, ElementsAreArray(expected));
 }
 
