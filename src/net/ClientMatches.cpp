@@ -210,7 +210,10 @@ Task<> PokerClient::LeaveHeldAsync(HeldMatch* match) {
     match->NoteLeave();
     match->pending.reset();
     const auto socket = _socket;
-    if (socket && match->IsHeld()) co_await socket->LeaveMatchAsync(std::exchange(match->id, {})).Settled();
+    if (!socket || !match->IsHeld()) co_return;
+    const auto self = shared_from_this();
+    const HeldMatch::Leaving leaving(*match);
+    co_await socket->LeaveMatchAsync(std::exchange(match->id, {})).Settled();
 }
 
 }  // namespace Devaze::Net

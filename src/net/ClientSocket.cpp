@@ -54,10 +54,10 @@ void PokerClient::Pump() {
 
 void PokerClient::Receive(const MatchMessage& message) {
     switch (message.OpCode) {
-        case Op::State: _poker.pending = message.Data; break;
-        case Op::BjState: _blackjack.pending = message.Data; break;
-        case Op::TrucoState: _truco.pending = message.Data; break;
-        case Op::CoringaState: _coringa.pending = message.Data; break;
+        case Op::State: _poker.Offer(message.Data); break;
+        case Op::BjState: _blackjack.Offer(message.Data); break;
+        case Op::TrucoState: _truco.Offer(message.Data); break;
+        case Op::CoringaState: _coringa.Offer(message.Data); break;
         case Op::ReactionBcast: ReadAndRaise(ReactionReceived, message.Data); break;
         case Op::ChatBcast: ReadAndRaise(ChatReceived, message.Data); break;
         case Op::ChatError: ReadAndRaise(ChatErrorReceived, message.Data); break;

@@ -1,8 +1,13 @@
 #include "net/ClientFixture.h"
 #include "net/records/Op.h"
+#include "platform/link/GameClient.h"
 
 namespace Devaze::Net {
 namespace {
+
+using testing::Contains;
+using testing::ElementsAreArray;
+using testing::Not;
 
 class DeliveryTest : public GuestFixture {
 protected:
@@ -101,6 +106,70 @@ TEST_F(DeliveryTest, EndingEveryTaskFreesAClientInMidJoin) {
     controls.Restore("join");
     RunFor(1);
     EXPECT_TRUE(dropped.expired());
+}
+
+TEST_F(DeliveryTest, ABacklogReachesTheHandlersAShareAFrameInOrderWithTheNewestStateOfEachShare) {
+    constexpr int kBacklog = 20'000;
+    constexpr int kShare = GameSocket::kMessagesPerFrame;
+    HearStates();
+    client->ChatReceived.Add([this](const ChatMsgDto& chat) { events.push_back(chat.text); });
+    std::vector<std::string> expected;
+    for (int number = 0; number < kBacklog; ++number) {
+        const std::string text = std::to_string(number);
+        if (number % 10 == 9) {
+            PushState(Op::State, text);
+        } else {
+            controls.Push(me, Op::ChatBcast, Json::Write(ChatMsgDto{.text = text}));
+            expected.push_back(text);
+        }
+        // Each frame hears its share of chat lines, then the newest table state of that share.
+        const bool shareEnds = (number + 1) % kShare == 0 || number + 1 == kBacklog;
+        const int newestState = number - (number + 1) % 10;
+        const bool shareHadState = newestState >= number / kShare * kShare;
+        if (shareEnds && shareHadState) expected.push_back("poker " + std::to_string(newestState));
+    }
+
+    Frame();
+    EXPECT_EQ(events.size(), kShare - kShare / 10 + 1);
+    const int frames = (kBacklog + kShare - 1) / kShare;
+    RunFor(frames * kFrame);
+    EXPECT_THAT(events, ElementsAreArray(expected));
+}
+
+TEST_F(DeliveryTest, StatesOfAMatchLeftInMidBacklogReachNoScreenAfterwards) {
+    const DevServer::MatchInfo truco{.Played = DevServer::Game::Truco};
+    controls.Script("truco_join", truco).Show(R"({"tableId":"old"})");
+    Await(client->JoinTrucoAsync("paulista", 2, 100, false));
+    for (int number = 0; number < 4 * GameSocket::kMessagesPerFrame; ++number) PushState(Op::TrucoState, "old");
+    Frame();
+
+    client->LeaveTrucoAsync();
+    HearStates();  // the next screen listens from the start of its join
+    controls.Script("truco_join", truco).Show(R"({"tableId":"new"})");
+    Await(client->JoinTrucoAsync("paulista", 2, 100, false));
+    RunFor(1);
+    EXPECT_THAT(events, Contains("truco new"));
+    EXPECT_THAT(events, Not(Contains("truco old")));
+}
+
+TEST_F(DeliveryTest, AClientDroppedInMidBacklogIsFreedAndTheNextHearsNoneOfIt) {
+    int heard = 0;
+    client->ChatReceived.Add([&](const ChatMsgDto&) {
+        if (++heard == GameSocket::kMessagesPerFrame + 10) client.reset();
+    });
+    for (int number = 0; number < 4 * GameSocket::kMessagesPerFrame; ++number) {
+        controls.Push(me, Op::ChatBcast, R"({"text":"oi"})");
+    }
+    const std::weak_ptr<PokerClient> dropped = client;
+    RunFor(1);
+    EXPECT_EQ(heard, GameSocket::kMessagesPerFrame + 10);
+    EXPECT_TRUE(dropped.expired());
+
+    Restart();
+    EnterAsGuest();
+    client->ChatReceived.Add([&](const ChatMsgDto&) { ++heard; });
+    RunFor(1);
+    EXPECT_EQ(heard, GameSocket::kMessagesPerFrame + 10);
 }
 
 }  // namespace

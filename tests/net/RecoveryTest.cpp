@@ -211,6 +211,23 @@ TEST_F(RecoveryTest, AStalledFrameResumesAndHoldsStatesBackMeanwhile) {
     EXPECT_EQ(pot, 40);
 }
 
+TEST_F(RecoveryTest, ABacklogMetAfterAStallIsReadWholeAndThePingBehindItProvesTheSocket) {
+    constexpr int kBacklog = 2'000;
+    int heard = 0;
+    client->ChatReceived.Add([&](const ChatMsgDto&) { ++heard; });
+    SitAtTable();
+    for (int number = 0; number < kBacklog; ++number) controls.Push(me, Op::ChatBcast, R"({"text":"oi"})");
+    time.Advance(4);
+    Frame();
+    EXPECT_TRUE(client->IsRecovering());
+    EXPECT_EQ(heard, GameSocket::kMessagesPerFrame);
+
+    RunUntilRecovered();
+    EXPECT_THAT(events, ElementsAre("resynced"));
+    EXPECT_EQ(heard, kBacklog);
+    EXPECT_EQ(Sockets(), 1);
+}
+
 TEST_F(RecoveryTest, ChangingTheDevicesDateIsNoStall) {
     SitAtTable();
     time.SetUtcMs(Clock::UtcMs() + 86'400'000);

@@ -66,12 +66,50 @@ void AmongFriends(FrameMeter& meter) {
     app.Wait(kShownSeconds);
 }
 
+/// As after a stall of the frame loop: 20,000 messages wait when a frame starts. Of every eight, two are table states,
+/// one is a reaction and five are chat lines, all from the player beside the viewer.
+void UnderABacklog(FrameMeter& meter) {
+    // The frames that reach the table go to a meter of their own, and those measured before stay in this one.
+    FrameMeter reaching;
+    bool reached = false;
+    SceneSetup setup = reaching.Setup();
+    const SceneSetup measured = meter.Setup();
+    setup.beforeFrame = [&, before = setup.beforeFrame] { (reached ? measured.beforeFrame : before)(); };
+    setup.afterFrame = [&, after = setup.afterFrame] { (reached ? measured.afterFrame : after)(); };
+    const auto driver = Scene::Find("table/chat")->Run(setup);
+    auto& rig = dynamic_cast<ChatRig&>(*driver);
+    reached = true;
+
+    const std::string player = rig.Client->UserId();
+    Net::TableViewDto flop = SampleTables::Flop(6);
+    flop.players[0].userId = player;
+    flop.players[1].userId = flop.toActUserId = rig.Marina->UserId();
+    const Net::PlayerViewDto& marina = flop.players[1];
+    for (int number = 0; number < 20'000; ++number) {
+        if (number % 8 < 2) {
+            flop.pot += 10;
+            rig.Server.Controls.Push(player, Net::Op::State, Json::Write(flop));
+        } else if (number % 8 == 2) {
+            const Net::ReactionDto reaction{.seat = marina.seat, .userId = marina.userId, .id = "gg"};
+            rig.Server.Controls.Push(player, Net::Op::ReactionBcast, Json::Write(reaction));
+        } else {
+            const Net::ChatMsgDto line{.id = std::to_string(number),
+                                       .userId = marina.userId,
+                                       .name = "Marina",
+                                       .text = "Mensagem número " + std::to_string(number) + ", e vamos que vamos"};
+            rig.Server.Controls.Push(player, Net::Op::ChatBcast, Json::Write(line));
+        }
+    }
+    rig.Wait(kShownSeconds);
+}
+
 }  // namespace
 
 double MeasureHostileWorstMs() {
     const LogWatch log([](const std::string&) {});  // a hostile text may well be logged
     FrameMeter meter;
     AtTheTable(meter);
+    UnderABacklog(meter);
     const double worstMs = meter.CpuWorstMs();
     AmongFriends(meter);
     return std::max(worstMs, meter.CpuWorstMs());

@@ -84,13 +84,21 @@ using MatchMetadata = std::map<std::string, std::string>;
 /// order it was asked for. Whatever is pending when it closes fails. Dropping it closes it without an event.
 class GameSocket {
 public:
+    /// A frame handles what came, in order, up to this many messages and this many bytes of them, and leaves the rest
+    /// for the next frames. At the table a chat line, a reaction or a state costs some 20 µs, so a full share takes
+    /// about 6 ms of a frame, while a busy table sends a few a frame; 20,000 that waited are read in 1.3 s at 60 frames
+    /// a second. The bytes hold the share to one message when each is as large as the wire allows.
+    static constexpr int kMessagesPerFrame = 256;
+    static constexpr size_t kBytesPerFrame = kMaxMessageBytes;
+
     virtual ~GameSocket() = default;
 
     Event<MatchMessage> MatchMessageReceived;
     Event<ServerNotification> NotificationReceived;
     /// A message that could not be read, or a refusal that answers no request. The socket stays open.
     Event<std::string> ErrorReceived;
-    /// With the reason, once, when a socket that had connected is closed by either side or falls silent.
+    /// With the reason, once, when a socket that had connected is closed by either side or falls silent. When the
+    /// server closes it, this comes after every message that came before.
     Event<std::string> Closed;
 
     virtual Task<> ConnectAsync(SessionPtr session, bool appearOnline, double timeoutSeconds, std::string language) = 0;

@@ -1,3 +1,4 @@
+#include <deque>
 #include <vector>
 
 #include "platform/core/Text.h"
@@ -64,7 +65,8 @@ Task<> TellLaterAsync(Farewell farewell) {
 /// Raising an event or settling an answer may destroy the socket, so each is the last thing its method does.
 class ChannelSocket final : public GameSocket, public std::enable_shared_from_this<ChannelSocket> {
 public:
-    explicit ChannelSocket(Detail::Endpoint endpoint) : _endpoint(std::move(endpoint)) {}
+    explicit ChannelSocket(Detail::Endpoint endpoint)
+        : _endpoint(std::move(endpoint)), _polling(Scheduler::Polling().Subscribe([this] { HandleWaiting(); })) {}
     ~ChannelSocket() override {
         if (!_pending.empty()) TellLaterAsync(Shut(kClosedHere));
     }
@@ -132,6 +134,12 @@ private:
         bool wantsAnswer;
     };
 
+    /// What this frame has handled of what came.
+    struct Share {
+        int messages = 0;
+        size_t bytes = 0;
+    };
+
     Task<std::string> Expect(int64_t id) {
         auto task = _pending[id].answer.GetTask();
         task.IgnoreFailure();  // the task handed to the caller reports it
@@ -177,8 +185,45 @@ private:
     void Open(const Url& url, const Hello& hello) {
         _channel = Wire::OpenChannel(
             url, {.opened = [this, hello] { _channel->Send(Wrap(Type::kHello, Json::Write(hello), kHelloId)); },
-                  .received = [this](const std::string& text) { Receive(text); },
-                  .closed = [this](const std::string& reason) { Shut(reason).Tell(); }});
+                  .received = [this](const std::string& text) { Arrived(text); },
+                  .closed = [this](const std::string& reason) { HungUp(reason); }});
+    }
+
+    void Arrived(const std::string& text) {
+        _pingUnanswered = false;  // the server lives, however long its message waits here
+        if (_waiting.empty() && HasRoomFor(text)) return Handle(text);
+        _waiting.push_back(text);
+    }
+
+    void HungUp(const std::string& reason) {
+        if (_waiting.empty()) return Shut(reason).Tell();
+        _hungUp = reason;  // told once what came before it has been handled
+    }
+
+    bool HasRoomFor(const std::string& text) const {
+        return _share.messages == 0 ||
+               (_share.messages < kMessagesPerFrame && _share.bytes + text.size() <= kBytesPerFrame);
+    }
+
+    /// Counts the message in this frame's share and reads it. The socket may be gone afterwards.
+    void Handle(const std::string& text) {
+        // It runs with the timers of this scheduler run, which come after the network has handed over what came.
+        if (_share.messages == 0) _shareEnds = Scheduler::After(0, [this] { _share = {}; });
+        ++_share.messages;
+        _share.bytes += text.size();
+        Receive(text);
+    }
+
+    /// At the start of a frame: the oldest of what waits, as much as the share allows.
+    void HandleWaiting() {
+        const auto alive = weak_from_this();
+        while (!_waiting.empty() && HasRoomFor(_waiting.front())) {
+            const std::string text = std::move(_waiting.front());
+            _waiting.pop_front();
+            Handle(text);
+            if (alive.expired()) return;
+        }
+        if (_waiting.empty() && _hungUp) Shut(*std::exchange(_hungUp, std::nullopt)).Tell();
     }
 
     void BecomeConnected() {
@@ -196,7 +241,6 @@ private:
     }
 
     void Receive(const std::string& text) {
-        _pingUnanswered = false;
         try {
             Dispatch(Json::Read<Envelope>(text));
         } catch (const Error&) {
@@ -234,6 +278,8 @@ private:
         if (std::exchange(_state, State::Closed) == State::Connected) farewell.socket = weak_from_this();
         for (const auto& [id, pending] : std::exchange(_pending, {})) farewell.unanswered.push_back(pending.answer);
         _held.clear();
+        _waiting.clear();
+        _hungUp.reset();
         _refreshing.Reset();
         _heartbeat.Reset();
         _channel.reset();
@@ -250,6 +296,11 @@ private:
     Task<> _freshening;  // held here: a task that its own handler captured would never be freed
     Subscription _refreshing;
     Subscription _heartbeat;
+    std::deque<std::string> _waiting;  // came, in order, beyond the share of the frames so far
+    std::optional<std::string> _hungUp;
+    Share _share;
+    Subscription _shareEnds;
+    Subscription _polling;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/link/Protocol.h"
 #include "support/ServerRig.h"
 
 namespace Devaze::Platform {
@@ -36,6 +37,24 @@ struct GameSocketTest : testing::Test, Testing::ServerRig {
     }
 
     Task<> Open() { return socket->ConnectAsync(session, true, 30, "en"); }
+
+    std::shared_ptr<Puppet> OpenOnPuppet() {
+        const auto puppet = std::make_shared<Puppet>();
+        Network.Listen("127.0.0.1", DevServer::kGamePort, puppet);
+        const auto connected = Open();
+        Pass(0.1);
+        puppet->peer->Send(R"({"type":"ok","id":1})");
+        Await(connected);
+        return puppet;
+    }
+
+    /// Runs one frame, and gives how many events it raised.
+    size_t Frame() {
+        const size_t before = events.size();
+        Time.Advance(0.02);
+        Scheduler::RunDue();
+        return events.size() - before;
+    }
 
     SessionPtr session = SignIn("Ana");
     std::shared_ptr<GameSocket> socket = Client->CreateSocket();
@@ -184,6 +203,95 @@ TEST_F(GameSocketTest, ASocketMayBeDroppedMidRequestEvenByItsOwnHandler) {
     Host.Controls.PushNotice(session->UserId, 101, "");
     EXPECT_THAT(EndOf(pending), StartsWith("TransportError"));
     EXPECT_THAT(events, ElementsAre("100  "));
+}
+
+std::string MatchText(int number, size_t padding = 0) {
+    const std::string data = std::to_string(number) + std::string(padding, ' ');
+    return Protocol::Wrap(Protocol::Type::kMatch, Json::Write(Protocol::MatchData{"m", 13, data}));
+}
+
+TEST_F(GameSocketTest, ABacklogWaitsForLaterFramesInOrderAndNothingIsLost) {
+    struct Backlog {
+        int messages;
+        size_t padding;    // of each message's data
+        bool withNotices;  // every seventh message is a notice
+    };
+    const auto puppet = OpenOnPuppet();
+    for (const Backlog backlog : {Backlog{20'000, 0, true}, Backlog{12, 300'000, false}, Backlog{100, 0, true}}) {
+        std::vector<std::string> expected;
+        std::vector<size_t> sizes;
+        for (int number = 0; number < backlog.messages; ++number) {
+            const bool notice = backlog.withNotices && number % 7 == 6;
+            const std::string text = notice ? R"({"type":"notice","body":{"code":100,"subject":"s","content":"{}"}})"
+                                            : MatchText(number, backlog.padding);
+            expected.push_back(notice ? "100 s {}"
+                                      : "m 13 " + std::to_string(number) + std::string(backlog.padding, ' '));
+            sizes.push_back(text.size());
+            puppet->peer->Send(text);
+        }
+        events.clear();
+
+        std::vector<size_t> perFrame;
+        while (events.size() < expected.size() && perFrame.size() < expected.size()) perFrame.push_back(Frame());
+        const size_t largest = *std::ranges::max_element(sizes);
+        const size_t share =
+            std::min({expected.size(), size_t{GameSocket::kMessagesPerFrame}, GameSocket::kBytesPerFrame / largest});
+        EXPECT_EQ(perFrame.front(), share) << backlog.messages << " messages";
+        size_t handled = 0;
+        for (const size_t count : perFrame) {
+            EXPECT_GE(count, 1);
+            EXPECT_LE(count, GameSocket::kMessagesPerFrame);
+            size_t bytes = 0;
+            for (size_t index = handled; index < handled + count; ++index) bytes += sizes[index];
+            EXPECT_LE(bytes, GameSocket::kBytesPerFrame);
+            handled += count;
+        }
+        EXPECT_EQ(events, expected) << backlog.messages << " messages";
+        EXPECT_EQ(Frame(), 0);
+    }
+}
+
+TEST_F(GameSocketTest, AnAnswerAndTheEndOfTheConnectionWaitTheirTurnInTheBacklog) {
+    const auto puppet = OpenOnPuppet();
+    const auto answered = socket->RpcAsync("ping");
+    Pass(0.1);
+    constexpr int kBefore = 3 * GameSocket::kMessagesPerFrame;
+    for (int number = 0; number < kBefore; ++number) puppet->peer->Send(MatchText(number));
+    puppet->peer->Send(R"({"type":"ok","id":2,"body":{"pong":true}})");
+    puppet->peer->Send(MatchText(kBefore));
+    puppet->peer.reset();
+
+    Frame();
+    EXPECT_FALSE(answered.IsDone());
+    EXPECT_TRUE(socket->IsConnected());
+    EXPECT_EQ(Await(answered), R"({"pong":true})");
+    Until([&] { return !events.empty() && events.back() == "closed"; });
+    ASSERT_EQ(events.size(), kBefore + 2);
+    EXPECT_EQ(events[kBefore], "m 13 " + std::to_string(kBefore));
+    EXPECT_FALSE(socket->IsConnected());
+}
+
+TEST_F(GameSocketTest, ASocketClosedOrDroppedInMidBacklogHearsNoMore) {
+    for (const bool drop : {false, true}) {
+        socket = Client->CreateSocket();
+        Watch();
+        const auto puppet = OpenOnPuppet();
+        for (int number = 0; number < 2 * GameSocket::kMessagesPerFrame; ++number) {
+            puppet->peer->Send(MatchText(number));
+        }
+        events.clear();
+        Frame();
+        const std::weak_ptr<GameSocket> weak = socket;
+        if (drop) {
+            socket.reset();
+        } else {
+            Await(socket->CloseAsync());
+        }
+        Pass(1);
+        EXPECT_EQ(weak.expired(), drop);
+        ASSERT_EQ(events.size(), GameSocket::kMessagesPerFrame + (drop ? 0 : 1)) << "dropped: " << drop;
+        if (!drop) EXPECT_EQ(events.back(), "closed");
+    }
 }
 
 }  // namespace
