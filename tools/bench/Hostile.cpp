@@ -66,6 +66,22 @@ void AmongFriends(FrameMeter& meter) {
     app.Wait(kShownSeconds);
 }
 
+/// Every kind of notice, 3,000 times each, in one frame at the menu. Only the frames after the pushes count.
+void AtTheMenuNotified(FrameMeter& meter) {
+    const auto driver = Scene::Find("lobby/home")->Run();
+    auto& app = dynamic_cast<AppDriver&>(*driver);
+    const SceneSetup measured = meter.Setup();
+    app.BeforeFrame = measured.beforeFrame;
+    app.AfterFrame = measured.afterFrame;
+
+    const std::string notice = Json::Write(
+        Net::NoticeDto{.stickerName = "Onça", .fromName = "Bia", .chips = 1500, .rank = 2, .season = "2025-02"});
+    for (const int code : {100, 101, 102, 103, 104}) {
+        for (int i = 0; i < 3000; ++i) app.Server.Controls.PushNotice(app.Player().id, code, notice);
+    }
+    app.Wait(kShownSeconds);
+}
+
 }  // namespace
 
 double MeasureHostileWorstMs() {
@@ -74,6 +90,7 @@ double MeasureHostileWorstMs() {
     AtTheTable(meter);
     const double worstMs = meter.CpuWorstMs();
     AmongFriends(meter);
+    AtTheMenuNotified(meter);
     return std::max(worstMs, meter.CpuWorstMs());
 }
 
