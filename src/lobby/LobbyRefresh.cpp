@@ -32,6 +32,10 @@ Task<> LobbyRoot::ShowHomeAsync() {
 }
 
 Task<> LobbyRoot::RefreshHomeAsync() {
+    return _homeRefreshes.Run([this] { return RefreshHomeOnce(); });
+}
+
+Task<> LobbyRoot::RefreshHomeOnce() {
     const ServerCall call = BeginCall();
     if (!call) co_return;
 
@@ -110,6 +114,10 @@ void LobbyRoot::RefreshOpenTab() {
 }
 
 Task<> LobbyRoot::LoadProfileAsync() {
+    return _profileLoads.Run([this] { return LoadProfileOnce(); });
+}
+
+Task<> LobbyRoot::LoadProfileOnce() {
     const ServerCall call = BeginCall();
     if (!call) co_return;
     const auto profile = co_await call.Ask(call->GetProfileAsync(), "Falha ao carregar o perfil: ");
@@ -121,7 +129,11 @@ Task<> LobbyRoot::LoadProfileAsync() {
 }
 
 Task<> LobbyRoot::LoadItems() {
-    const ServerCall call = BeginCall(_itemsBusy);
+    return _itemLoads.Run([this] { return LoadItemsOnce(); });
+}
+
+Task<> LobbyRoot::LoadItemsOnce() {
+    const ServerCall call = BeginCall();
     if (!call) co_return;
     const auto items = co_await call.Ask(call->GetItemsAsync(), "Falha ao carregar os itens: ");
     if (items) Collection::Set(*items);

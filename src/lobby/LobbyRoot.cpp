@@ -162,8 +162,8 @@ void LobbyRoot::ForgetPlayer() {
     _lobby.Campaign.reset();
     _lastPickId.clear();
     _extrasNext = 0;
-    // A load still on its way is dropped, and must not hold back the next player's.
-    _itemsBusy = false;
+    // The loads still on their way are the last player's, and must not hold back the next one's.
+    for (Coalescer* loads : {&_homeRefreshes, &_profileLoads, &_itemLoads}) loads->Forget();
     _header->Clear();
     _profilePage->SetAchievementsDot(false);
 }

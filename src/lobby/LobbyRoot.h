@@ -2,6 +2,7 @@
 
 #include "cardgames/CardGamesRoot.h"
 #include "lobby/LobbyState.h"
+#include "platform/core/Coalescer.h"
 #include "platform/core/Routine.h"
 #include "social/SocialRoot.h"
 #include "store/StoreRoot.h"
@@ -124,6 +125,10 @@ private:
     void ForgetPlayer();
     void StepBack();
 
+    // One run of each; pushes and polls ask for them through their coalescers.
+    Task<> RefreshHomeOnce();
+    Task<> LoadProfileOnce();
+    Task<> LoadItemsOnce();
     Task<> RefreshExtrasAsync();
     /// False when either call failed.
     Task<bool> LoadFreerollAndWheel();
@@ -150,7 +155,9 @@ private:
     double _backPressedAt = -10;
     /// On the frame clock.
     double _extrasNext = 0;
-    bool _itemsBusy = false;
+    Coalescer _homeRefreshes;
+    Coalescer _profileLoads;
+    Coalescer _itemLoads;
     bool _avatarsWarm = false;
 
     Routines _prewarm;

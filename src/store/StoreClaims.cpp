@@ -41,7 +41,11 @@ std::string StoreRoot::ItemNames(const std::vector<ItemRefDto>& items) {
 }
 
 Task<> StoreRoot::LoadMissions() {
-    const ServerCall call = BeginCall(_missionsBusy);
+    return _missionLoads.Run([this] { return LoadMissionsOnce(); });
+}
+
+Task<> StoreRoot::LoadMissionsOnce() {
+    const ServerCall call = BeginCall();
     if (!call) co_return;
     const auto missions = co_await call.Ask(call->GetMissionsAsync(), "Falha ao carregar as missões: ");
     if (!missions) co_return;
@@ -52,7 +56,11 @@ Task<> StoreRoot::LoadMissions() {
 }
 
 Task<> StoreRoot::LoadPass() {
-    const ServerCall call = BeginCall(_passBusy);
+    return _passLoads.Run([this] { return LoadPassOnce(); });
+}
+
+Task<> StoreRoot::LoadPassOnce() {
+    const ServerCall call = BeginCall();
     if (!call) co_return;
     const auto pass = co_await call.Ask(call->GetPassAsync(), "Falha ao carregar o passe: ");
     if (!pass) co_return _passPage->ShowError();

@@ -21,6 +21,8 @@ StoreRoot::StoreRoot() : _oferta(std::make_unique<SpecialOffer>(*this, _storeCon
     AccountReset.Add([this] {
         _pass.reset();
         _missions.reset();
+        _missionLoads.Forget();
+        _passLoads.Forget();
         _storeWatchUntil = 0;
         SetPassBadge();
         ForgetOfertaPause();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Coalescer.h"
 #include "root/RootContext.h"
 #include "store/StoreConfigCache.h"
 
@@ -88,6 +89,8 @@ protected:
     WelcomeBackPanel* _welcomePanel = nullptr;
 
 private:
+    Task<> LoadMissionsOnce();
+    Task<> LoadPassOnce();
     void ShowStore(const StoreConfigDto& config);
     Task<> OpenStoreItem(std::string itemId, int expectedChips);
     /// Null while app-store purchases are switched off.
@@ -105,8 +108,8 @@ private:
     int _storeWatchGoal = 0;
     std::unique_ptr<AppStoreIap> _iap;
 
-    bool _missionsBusy = false;
-    bool _passBusy = false;
+    Coalescer _missionLoads;
+    Coalescer _passLoads;
 
     std::unique_ptr<SpecialOffer> _oferta;
     bool _lowChipsOffered = false;

@@ -122,5 +122,23 @@ TEST_F(RefreshTest, TheNextAccountSeesNothingOfTheLastOnes) {
     EXPECT_FALSE(app.Sees("Recomendada para você"));
 }
 
+TEST_F(RefreshTest, ARefreshOfTheLastAccountHoldsBackNoneOfTheNextOnes) {
+    StartAt(app, {});
+    const std::string last = app.Player().id;
+    controls.Hold("get_rewards");
+    controls.PushNotice(last, 103, "{}");
+    app.Wait(0.5);
+
+    controls.RevokeSession(last);
+    AllowWarning("Falha ao carregar os itens");
+    controls.PushNotice(last, 101, "{}");
+    app.WaitFor("A sessão da sua conta terminou");
+    app.Tap("convidado");
+    app.WaitUntil([&] { return app.App().UserId() != last && !app.App().UserId().empty(); });
+    app.Wait(0.5);
+    const auto calls = controls.CallsTo("get_rewards");
+    EXPECT_EQ(std::ranges::count(calls, app.Player().id, &DevServer::ReceivedCall::UserId), 1);
+}
+
 }  // namespace
 }  // namespace Devaze::Testing

@@ -26,6 +26,15 @@ std::string Accents(size_t otherBytes) {
     return text;
 }
 
+/// Follows the scene's route unmeasured; the frames after it count on the meter, beside those it holds already.
+std::unique_ptr<UiDriver> MeasuredAfter(std::string_view scene, FrameMeter& meter) {
+    auto driver = Scene::Find(scene)->Run();
+    const SceneSetup measured = meter.Setup();
+    driver->BeforeFrame = measured.beforeFrame;
+    driver->AfterFrame = measured.afterFrame;
+    return driver;
+}
+
 void AtTheTable(FrameMeter& meter) {
     const auto driver = Scene::Find("table/chat")->Run(meter.Setup());
     auto& rig = dynamic_cast<ChatRig&>(*driver);
@@ -69,16 +78,8 @@ void AmongFriends(FrameMeter& meter) {
 /// As after a stall of the frame loop: 20,000 messages wait when a frame starts. Of every eight, two are table states,
 /// one is a reaction and five are chat lines, all from the player beside the viewer.
 void UnderABacklog(FrameMeter& meter) {
-    // The frames that reach the table go to a meter of their own, and those measured before stay in this one.
-    FrameMeter reaching;
-    bool reached = false;
-    SceneSetup setup = reaching.Setup();
-    const SceneSetup measured = meter.Setup();
-    setup.beforeFrame = [&, before = setup.beforeFrame] { (reached ? measured.beforeFrame : before)(); };
-    setup.afterFrame = [&, after = setup.afterFrame] { (reached ? measured.afterFrame : after)(); };
-    const auto driver = Scene::Find("table/chat")->Run(setup);
+    const auto driver = MeasuredAfter("table/chat", meter);
     auto& rig = dynamic_cast<ChatRig&>(*driver);
-    reached = true;
 
     const std::string player = rig.Client->UserId();
     Net::TableViewDto flop = SampleTables::Flop(6);
@@ -103,6 +104,19 @@ void UnderABacklog(FrameMeter& meter) {
     rig.Wait(kShownSeconds);
 }
 
+/// Every kind of notice, 3,000 times each, in one frame at the menu. Only the frames after the pushes count.
+void AtTheMenuNotified(FrameMeter& meter) {
+    const auto driver = MeasuredAfter("lobby/home", meter);
+    auto& app = dynamic_cast<AppDriver&>(*driver);
+
+    const std::string notice = Json::Write(
+        Net::NoticeDto{.stickerName = "Onça", .fromName = "Bia", .chips = 1500, .rank = 2, .season = "2025-02"});
+    for (const int code : {100, 101, 102, 103, 104}) {
+        for (int i = 0; i < 3000; ++i) app.Server.Controls.PushNotice(app.Player().id, code, notice);
+    }
+    app.Wait(kShownSeconds);
+}
+
 }  // namespace
 
 double MeasureHostileWorstMs() {
@@ -112,6 +126,7 @@ double MeasureHostileWorstMs() {
     UnderABacklog(meter);
     const double worstMs = meter.CpuWorstMs();
     AmongFriends(meter);
+    AtTheMenuNotified(meter);
     return std::max(worstMs, meter.CpuWorstMs());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/LobbyRoot.h"
+#include "platform/core/Coalescer.h"
 #include "root/Polling.h"
 #include "ui/kit/Overlay.h"
 
@@ -16,7 +17,7 @@ protected:
 
     /// Empties the widgets, on every opening.
     virtual void ShowLoading() = 0;
-    /// Fetches may overlap; the last reply wins.
+    /// One runs at a time, with at most one more queued behind it.
     virtual Task<> Load() = 0;
     /// Once a frame, for the texts that count down.
     virtual void ShowCountdowns() {}
@@ -45,15 +46,21 @@ private:
     void OnOpen() final {
         ShowLoading();
         _poll.Restart();
-        Load();
+        Reload();
     }
 
     void Tick() final {
         ShowCountdowns();
-        if (_poll.Due()) Load();
+        if (_poll.Due()) Reload();
+    }
+
+    Task<> Reload() {
+        return _loads.Run([this] { return Load(); });
     }
 
     Poller _poll;
+    Coalescer _loads;
+    Subscription _accountWatch = App.AccountReset.Subscribe([this] { _loads.Forget(); });
 };
 
 }  // namespace Devaze::Game

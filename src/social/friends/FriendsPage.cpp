@@ -36,6 +36,7 @@ void FriendsPage::Tick() {
 }
 
 void FriendsPage::Forget() {
+    _loads.Forget();
     _code.clear();
     _shown.Forget();
     _myCode->SetText("");
@@ -45,6 +46,10 @@ void FriendsPage::Forget() {
 }
 
 Task<> FriendsPage::LoadFriends() {
+    return _loads.Run([this] { return LoadFriendsOnce(); });
+}
+
+Task<> FriendsPage::LoadFriendsOnce() {
     const ServerCall call = App.BeginCall();
     if (!call) co_return;
     const auto reply = co_await call.Ask(call->GetFriendsAsync(), "Falha ao carregar os amigos: ");

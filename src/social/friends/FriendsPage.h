@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Coalescer.h"
 #include "platform/widgets/InputField.h"
 #include "root/Polling.h"
 #include "social/PlayerRow.h"
@@ -22,6 +23,7 @@ private:
     static constexpr const char* kNoCode = "------";
 
     Task<> LoadFriends();
+    Task<> LoadFriendsOnce();
     void CopyMyCode() const;
     Task<> SendRequest();
     Task<> FriendAction(std::string rpc, std::string userId, std::string okText);
@@ -44,6 +46,7 @@ private:
     std::string _code;  ///< of the last view shown
     LastShown<FriendsDto> _shown;
     Poller _poll{8};
+    Coalescer _loads;
 };
 
 }  // namespace Devaze::Game

@@ -1,5 +1,7 @@
 #include "store/pass/PassPage.h"
 
+#include <limits>
+
 #include "platform/core/Clock.h"
 #include "ui/Formats.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr float XpBarW = 640;
 constexpr Color kXpFill{0.95f, 0.76f, 0.25f};
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -110,6 +113,9 @@ void PassPage::ShowMissions(const MissionsDto& missions) {
     _weekly.Show(missions.weekly);
     _dailyAt = Clock::Now() + std::max(0, missions.dailyResetInMs) / 1000.0;
     _weeklyAt = Clock::Now() + std::max(0, missions.weeklyResetInMs) / 1000.0;
+    // A list that renews in no time would renew again the moment its reload arrived.
+    const auto ahead = [](int ms) { return ms > 0 ? Clock::Now() + ms / 1000.0 : kNever; };
+    _renewsAt = std::min(ahead(missions.dailyResetInMs), ahead(missions.weeklyResetInMs));
     Tick();
 }
 
@@ -120,7 +126,7 @@ void PassPage::Tick() {
     const double now = Clock::Now();
     _daily.Reset->SetText("Renovam em " + PageStyle::Countdown(_dailyAt - now));
     _weekly.Reset->SetText("Renovam em " + PageStyle::CountdownDays(_weeklyAt - now));
-    if (now >= std::min(_dailyAt, _weeklyAt)) {
+    if (now >= _renewsAt) {
         _dailyAt = _weeklyAt = -1;
         _app.LoadMissions();
     }

@@ -49,6 +49,8 @@ private:
     /// When the lists renew, on the frame clock; -1 when not counting.
     double _dailyAt = -1;
     double _weeklyAt = -1;
+    /// The first of the two that lies ahead when they were shown.
+    double _renewsAt = -1;
 
     Subscription _accountReset;
 };

@@ -68,6 +68,10 @@ void AlbumPanel::Reload() {
 }
 
 Task<> AlbumPanel::Load() {
+    return _loads.Run([this] { return LoadOnce(); });
+}
+
+Task<> AlbumPanel::LoadOnce() {
     const ServerCall call = App.BeginCall();
     if (!call) co_return;
     const auto album = co_await call.Ask(call->GetAlbumAsync(), "Falha ao carregar o álbum: ");
@@ -83,6 +87,7 @@ Task<> AlbumPanel::Load() {
 }
 
 void AlbumPanel::Forget() {
+    _loads.Forget();
     _data.reset();
     _page = 0;
     _tabs.Light(_page);

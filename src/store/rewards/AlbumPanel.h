@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Coalescer.h"
 #include "root/TabStrip.h"
 #include "store/StoreRoot.h"
 #include "store/StoreStyle.h"
@@ -19,6 +20,7 @@ public:
 private:
     void OnOpen() override;
     Task<> Load();
+    Task<> LoadOnce();
     void Forget();
 
     void SetPage(int page);
@@ -45,6 +47,7 @@ private:
     /// Kept between openings.
     int _page = 0;
     bool _busy = false;
+    Coalescer _loads;
     Subscription _accountWatch = App.AccountReset.Subscribe([this] { Forget(); });
 };
 
