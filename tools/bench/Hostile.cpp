@@ -66,13 +66,37 @@ void AmongFriends(FrameMeter& meter) {
     app.Wait(kShownSeconds);
 }
 
+/// As many tickets as an items reply may hold, and as many tournaments as a lobby's lists, under the tournaments'
+/// tiles: every menu update sums the tickets of every tournament. No tournament has a ticket, the most work for a
+/// search.
+double AmongTickets(FrameMeter& meter) {
+    const auto longList = [](const std::string& key, const std::string& before, const std::string& after) {
+        std::string json = "{\"" + key + "\":[";
+        for (int number = 0; json.size() + 2 * (before.size() + after.size() + 8) < kMaxMessageBytes - kEnvelopeBytes;
+             ++number) {
+            json += before + std::to_string(number) + after + ",";
+        }
+        json.back() = ']';
+        return json + "}";
+    };
+    const auto driver = Scene::Find("lobby/sub-tournaments")->Run(meter.Setup());
+    auto& app = dynamic_cast<AppDriver&>(*driver);
+    app.Server.Controls.Replace("get_items", longList("tickets", R"({"id":"t)", R"(","count":1})"));
+    app.Server.Controls.Replace("list_tables", longList("tournaments", R"({"id":"s)", R"(","waiting":1})"));
+    meter.Clear();
+
+    app.App().ExtrasChanged();  // asks for the items and the lists again
+    app.Wait(kShownSeconds);
+    return meter.CpuWorstMs();
+}
+
 }  // namespace
 
 double MeasureHostileWorstMs() {
     const LogWatch log([](const std::string&) {});  // a hostile text may well be logged
     FrameMeter meter;
     AtTheTable(meter);
-    const double worstMs = meter.CpuWorstMs();
+    const double worstMs = std::max(meter.CpuWorstMs(), AmongTickets(meter));
     AmongFriends(meter);
     return std::max(worstMs, meter.CpuWorstMs());
 }
