@@ -5,7 +5,11 @@
 
 namespace Devaze::Game {
 
-TableState::TableState(TableViewDto view, std::string myId) : View(std::move(view)), MyId(std::move(myId)) {
+TableState::TableState(TableViewDto view, std::string myId)
+    : View(std::move(view)),
+      MyId(std::move(myId)),
+      _playersById(View.players, &PlayerViewDto::userId),
+      _payoutsById(View.payouts, &PayoutDto::userId) {
     if (Count(View.board) > kBoardCards) View.board.resize(kBoardCards);
 }
 
@@ -18,11 +22,11 @@ const ChallengeDto* TableState::Challenge() const {
 }
 
 const PlayerViewDto* TableState::Player(std::string_view userId) const {
-    return userId.empty() ? nullptr : FindBy(View.players, &PlayerViewDto::userId, userId);
+    return userId.empty() ? nullptr : _playersById.In(View.players, userId);
 }
 
 bool TableState::HasPayout(std::string_view userId) const {
-    return FindBy(View.payouts, &PayoutDto::userId, userId) != nullptr;
+    return _payoutsById.Contains(userId);
 }
 
 std::string TableState::NameOf(std::string_view userId, std::string_view username) const {

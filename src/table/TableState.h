@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/records/PokerRecords.h"
+#include "ui/KeyIndex.h"
 #include "ui/Prelude.h"
 
 namespace Devaze::Game {
@@ -42,6 +43,11 @@ struct TableState {
 
     TableViewDto View;
     std::string MyId;
+
+private:
+    /// Of `View`, made with it: a showdown may list thousands of payouts, and each is looked up among the players.
+    KeyIndex<std::string> _playersById;
+    KeyIndex<std::string> _payoutsById;
 };
 
 /// Still holds cards in this hand.

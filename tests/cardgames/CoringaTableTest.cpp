@@ -80,6 +80,22 @@ TEST(CoringaTableTest, CardsFlyFromWhereTheyWereAndOnlyOnce) {
     EXPECT_EQ(app.Sounds.Count("pop"), 1);
 }
 
+TEST(CoringaTableTest, APlayableListAsLongAsAViewLiftsTheCardsItNames) {
+    AppDriver app;
+    CoringaViewDto view = SampleView(2, "r1 r2 r3 r4 r5 r6");
+    view.playable.clear();
+    for (int entry = 0; entry < 200'000; ++entry) view.playable.push_back(std::array{1, 4, -3, 6, INT_MAX}[entry % 5]);
+    StartScripted(app, view);
+    app.Wait(2);
+
+    const std::vector<Node*> hand = Hand(app);
+    ASSERT_EQ(Count(hand), 6);
+    for (int card = 0; card < 6; ++card) {
+        const bool lifted = PlaceOf(hand[card]).y < 925;
+        EXPECT_EQ(lifted, card == 1 || card == 4) << card;
+    }
+}
+
 TEST(CoringaTableTest, TheFinishTextOfFourPlayersStaysInItsBox) {
     AppDriver app;
     CoringaViewDto view = SampleView(4, "r1");

@@ -92,6 +92,32 @@ TEST_F(TileStatusTest, ADotStaysSeenOverARestartAndReturnsWithATicketOrANewLocal
     EXPECT_TRUE(HasDot("TORNEIOS"));
 }
 
+TEST_F(TileStatusTest, LongListsOfTournamentsAndTicketsCountEachTournamentsFirstTicket) {
+    constexpr int kTournaments = 1500;
+    TierListDto lists;
+    ItemsDto items;
+    for (int number = 0; number < kTournaments; ++number) {
+        const std::string id = "torneio-" + std::to_string(number);
+        lists.tournaments.push_back({.id = id, .bounty = number % 3 == 1, .spin = number % 3 == 2});
+        items.tickets.push_back({.id = number % 2 == 0 ? id : "outro-" + id, .count = 2});
+    }
+    for (int number = 0; number < kTournaments; number += 2) {
+        items.tickets.push_back({.id = "torneio-" + std::to_string(number), .count = 50});
+    }
+    controls.Replace("list_tables", lists);
+    controls.Replace("get_items", items);
+    controls.Replace("get_freeroll", FreerollDto{.usedToday = true, .nextInMs = 7'230'000});
+    StartAt(app, {"TORNEIOS"});
+    Refresh();
+
+    // Every sixth tournament is of one category and has a ticket.
+    for (const char* tile : {"SIT & GO", "POKER SPIN", "TORNEIOS ESPECIAIS"}) {
+        EXPECT_TRUE(Reads(tile, "Ingresso ×500")) << tile;
+    }
+    app.Back();
+    EXPECT_TRUE(Reads("TORNEIOS", "Ingresso ×1500"));
+}
+
 TEST_F(TileStatusTest, ShortcutsSayWhenTheirChipsCome) {
     controls.Replace("get_rewards", RewardsDto{.chips = 5000, .daily{.canClaim = true}});
     controls.Replace("get_wheel", WheelDto{.reason = "sem mão"});

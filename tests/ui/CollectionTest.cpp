@@ -36,6 +36,39 @@ TEST(CollectionTest, AnswersFromTheLatestItemsUntilReset) {
     EXPECT_EQ(held->equipped.felt, "verde");
 }
 
+TEST(CollectionTest, ListsAsLongAsAReplyAnswerByTheirFirstEntries) {
+    constexpr int kKinds = 30'000;
+    ItemsDto items;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const std::string id = "k" + std::to_string(kind);
+        items.tickets.push_back({.id = id, .count = kind + 1});
+        items.titles.push_back({.id = id, .name = "Título " + id});
+    }
+    items.tickets.push_back({.id = "k7", .count = 999});
+    items.titles.push_back({.id = "k7", .name = "Outro"});
+    items.tickets.push_back({.id = "", .count = 5});
+    Collection::Set(items);
+
+    const std::tuple<const char*, int, const char*> cases[]{
+        {"k0", 1, "Título k0"},
+        {"k7", 8, "Título k7"},
+        {"k29999", 30'000, "Título k29999"},
+        {"k30000", 0, ""},
+        {"", 5, ""},  // a title is never looked up by the empty id
+    };
+    for (const auto& [id, tickets, title] : cases) {
+        EXPECT_EQ(Collection::Tickets(id), tickets) << id;
+        EXPECT_EQ(Collection::TitleName(id), title) << id;
+    }
+
+    Collection::Set({.titles = {{.id = "k0", .name = "Novo"}}, .tickets = {{.id = "k1", .count = 3}}});
+    EXPECT_EQ(Collection::Tickets("k0"), 0);
+    EXPECT_EQ(Collection::Tickets("k1"), 3);
+    EXPECT_EQ(Collection::TitleName("k0"), "Novo");
+    Collection::Reset();
+    EXPECT_EQ(Collection::Tickets("k1"), 0);
+}
+
 TEST(CollectionTest, TellsOfEachChangeOnceItIsMade) {
     std::vector<std::string> heard;
     Subscriptions listening;

@@ -36,9 +36,8 @@ std::unique_ptr<UiDriver> MeasuredAfter(std::string_view scene, FrameMeter& mete
 }
 
 void AtTheTable(FrameMeter& meter) {
-    const auto driver = Scene::Find("table/chat")->Run(meter.Setup());
+    const auto driver = MeasuredAfter("table/chat", meter);
     auto& rig = dynamic_cast<ChatRig&>(*driver);
-    meter.Clear();
 
     const std::string player = rig.Client->UserId();
     rig.Server.Controls.Push(player, Net::Op::ChatBcast,
@@ -66,10 +65,9 @@ Net::FriendsDto LongFriendsList() {
 }
 
 void AmongFriends(FrameMeter& meter) {
-    const auto driver = Scene::Find("social/friends-empty")->Run(meter.Setup());
+    const auto driver = MeasuredAfter("social/friends-empty", meter);
     auto& app = dynamic_cast<AppDriver&>(*driver);
     app.Server.Controls.Replace("get_friends", LongFriendsList());
-    meter.Clear();
 
     app.App().LastOpenOverlay()->Open();  // asks again
     app.Wait(kShownSeconds);
@@ -117,6 +115,28 @@ void AtTheMenuNotified(FrameMeter& meter) {
     app.Wait(kShownSeconds);
 }
 
+/// As many tickets as an items reply may hold, and as many tournaments as a lobby's lists, under the tournaments'
+/// tiles: every menu update sums the tickets of every tournament. No tournament has a ticket, the most work for a
+/// search.
+void AmongTickets(FrameMeter& meter) {
+    const auto longList = [](const std::string& key, const std::string& before, const std::string& after) {
+        std::string json = "{\"" + key + "\":[";
+        for (int number = 0; json.size() + 2 * (before.size() + after.size() + 8) < kMaxMessageBytes - kEnvelopeBytes;
+             ++number) {
+            json += before + std::to_string(number) + after + ",";
+        }
+        json.back() = ']';
+        return json + "}";
+    };
+    const auto driver = MeasuredAfter("lobby/sub-tournaments", meter);
+    auto& app = dynamic_cast<AppDriver&>(*driver);
+    app.Server.Controls.Replace("get_items", longList("tickets", R"({"id":"t)", R"(","count":1})"));
+    app.Server.Controls.Replace("list_tables", longList("tournaments", R"({"id":"s)", R"(","waiting":1})"));
+
+    app.App().ExtrasChanged();  // asks for the items and the lists again
+    app.Wait(kShownSeconds);
+}
+
 }  // namespace
 
 double MeasureHostileWorstMs() {
@@ -124,10 +144,10 @@ double MeasureHostileWorstMs() {
     FrameMeter meter;
     AtTheTable(meter);
     UnderABacklog(meter);
-    const double worstMs = meter.CpuWorstMs();
+    AmongTickets(meter);
     AmongFriends(meter);
     AtTheMenuNotified(meter);
-    return std::max(worstMs, meter.CpuWorstMs());
+    return meter.CpuWorstMs();
 }
 
 }  // namespace Devaze::Testing

@@ -146,11 +146,16 @@ std::vector<CoringaTable::HandCard> CoringaTable::DrawHand(const CoringaViewDto&
     const float width = count > 14 ? 120 : 150;
     const float step = count < 2 ? 0 : std::min(0.78f * width, (kHandSpan - width) / (count - 1));
 
+    std::vector<bool> playable(count);  // in one pass, since the server may list an index any number of times
+    for (const int index : view.playable) {
+        if (index >= 0 && index < count) playable[index] = true;
+    }
+
     std::vector<HandCard> hand;
     std::vector<HandCard> unmatched = _previous ? _previous->hand : std::vector<HandCard>{};
     int drawn = 0;
     for (int i = 0; i < count; ++i) {
-        const bool lifted = IsMyTurn(view) && std::ranges::count(view.playable, i) > 0;
+        const bool lifted = IsMyTurn(view) && playable[i];
         const Vec2 place{kHandX + step * (i - (count - 1) / 2.f), lifted ? kLiftedY : kHandY};
         hand.push_back({KeyOf(view.game.myHand[i]), place});
 

@@ -2,15 +2,21 @@
 
 #include "net/records/ItemRecords.h"
 #include "platform/core/ProcessState.h"
+#include "ui/KeyIndex.h"
 
 namespace Devaze::Game::Collection {
 namespace {
 
 std::shared_ptr<const ItemsDto> owned;
+/// Of `owned`, made with it: the lobby looks up the tickets of thousands of tournaments at every update.
+KeyIndex<std::string> titlesById;
+KeyIndex<std::string> ticketsById;
 bool albumNew = false;
 
 void Forget() {
     owned.reset();
+    titlesById = {};
+    ticketsById = {};
     albumNew = false;
 }
 
@@ -28,6 +34,8 @@ std::shared_ptr<const ItemsDto> Items() {
 
 void SetItems(ItemsDto items) {
     owned = std::make_shared<const ItemsDto>(std::move(items));
+    titlesById = KeyIndex(owned->titles, &ItemViewDto::id);
+    ticketsById = KeyIndex(owned->tickets, &TicketViewDto::id);
 }
 
 void Set(ItemsDto items) {
@@ -65,12 +73,12 @@ void SetAlbumNew(bool isNew) {
 }
 
 std::string TitleName(std::string_view id) {
-    const auto* title = owned && !id.empty() ? FindBy(owned->titles, &ItemViewDto::id, id) : nullptr;
+    const auto* title = owned && !id.empty() ? titlesById.In(owned->titles, id) : nullptr;
     return title ? title->name : "";
 }
 
 int Tickets(std::string_view tournamentId) {
-    const auto* ticket = owned ? FindBy(owned->tickets, &TicketViewDto::id, tournamentId) : nullptr;
+    const auto* ticket = owned ? ticketsById.In(owned->tickets, tournamentId) : nullptr;
     return ticket ? ticket->count : 0;
 }
 
