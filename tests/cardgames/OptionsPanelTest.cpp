@@ -3,6 +3,7 @@
 #include "platform/core/Prefs.h"
 #include "support/app/TrucoRoutes.h"
 #include "ui/kit/CardUi.h"
+#include "ui/kit/Lux.h"
 
 namespace Devaze::Testing {
 namespace {
@@ -46,6 +47,16 @@ TEST(OptionsPanelTest, CoringaHasAStakeOfItsOwnAndNoSignalsOrGuide) {
     app.Tap("JOGAR");
     EXPECT_EQ(Prefs().GetInt("coringa_stake"), 500);
     EXPECT_EQ(Prefs().GetInt("truco_stake"), 5000);
+}
+
+TEST(OptionsPanelTest, TheSummaryOfTheGameIsInTheBodyFontAtItsOwnSize) {
+    // Under a name of a font role it would take the condensed font, and a size larger than its line.
+    AppDriver app;
+    OpenOptions(app, kSingles);
+    const TextStyle summary = app.FindLabel("A manilha muda a cada mão (a vira)").Style();
+    EXPECT_EQ(summary.font, &LuxFonts::Body());
+    EXPECT_EQ(summary.size, 32);
+    EXPECT_EQ(summary.style, FontStyle::Normal);
 }
 
 TEST(OptionsPanelTest, TheGuideReopensOnItsTabInThePresentDeck) {
